@@ -1,0 +1,6 @@
+#include "app/Screen.h"
+
+TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Druvelo"));
+  setFixedSize(ClientWidth, ClientHeight);
+}

@@ -1,0 +1,1 @@
+// The sound archive reader (to come).

@@ -1,0 +1,168 @@
+// druvelo-odds: the rules of the game run headless, for people who design
+// and test the game.
+//
+//   druvelo-odds hands
+//   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer]
+
+#include "game/Rules.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int ExitUsage = 2;
+constexpr int DeckSize = SuitCount * ValueCount;
+
+using TCounts = std::array<std::uint64_t, RankBest + 1>;
+
+int Usage() {
+  std::fputs("usage: druvelo-odds hands\n"
+             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer]\n",
+             stderr);
+  return ExitUsage;
+}
+
+void PrintCategories(const char* key, const TCounts& counts) {
+  std::printf("\"%s\": {", key);
+  for (THandRank rank = RankRubbish; rank <= RankBest; ++rank)
+    std::printf("%s\"%s\": %llu", rank == RankRubbish ? "" : ", ", RankName(rank),
+                static_cast<unsigned long long>(counts[rank]));
+  std::printf("}");
+}
+
+// Every hand of five out of the 24 cards, once each.
+int Hands() {
+  TCounts counts{};
+  std::uint64_t hands = 0;
+  THand hand;
+  int pick[HandSize];
+  for (pick[0] = 0; pick[0] < DeckSize; ++pick[0])
+    for (pick[1] = pick[0] + 1; pick[1] < DeckSize; ++pick[1])
+      for (pick[2] = pick[1] + 1; pick[2] < DeckSize; ++pick[2])
+        for (pick[3] = pick[2] + 1; pick[3] < DeckSize; ++pick[3])
+          for (pick[4] = pick[3] + 1; pick[4] < DeckSize; ++pick[4]) {
+            for (int slot = 1; slot <= HandSize; ++slot) {
+              const int card = pick[slot - 1];
+              hand[slot] = TCard{static_cast<std::uint8_t>(card / ValueCount + 1),
+                                 static_cast<std::uint8_t>(card % ValueCount + 1), false};
+            }
+            ++counts[TRules::RankHand(hand)];
+            ++hands;
+          }
+  std::printf("{\"hands\": %llu, ", static_cast<unsigned long long>(hands));
+  PrintCategories("categories", counts);
+  std::printf("}\n");
+  return 0;
+}
+
+// splitmix64: one well-mixed seed per deal from a single starting seed, so
+// that a run is reproducible and no two deals share a seed.
+std::uint64_t NextSeed(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+enum class TStrategy { Stand, Dealer };
+
+bool ParseNumber(std::string_view text, std::uint64_t& out) {
+  if (text.empty())
+    return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// Whole turns in the game's order with a bet of 1 and no raises.
+int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
+  TRules rules;
+  std::uint64_t state = seed;
+  rules.FSeedSource = [&state] { return NextSeed(state); };
+  std::uint64_t win = 0, draw = 0, loss = 0;
+  TCounts playerFinal{}, dealerFinal{};
+  constexpr std::int32_t Bet = 1;
+  for (std::uint64_t turn = 0; turn < turns; ++turn) {
+    rules.Deal();
+    rules.FBet = Bet;
+    if (strategy == TStrategy::Dealer) {
+      const auto mark = TRules::SinglesToMark(rules.FPlayerHand);
+      for (int slot = 1; slot <= HandSize; ++slot)
+        if (mark[slot])
+          rules.ToggleCard(TSide::Player, slot);
+    }
+    rules.PlayerDraw();
+    rules.DealerChoose();
+    rules.DealerDraw();
+    rules.FPlayerRank = TRules::RankHand(rules.FPlayerHand);
+    rules.FDealerRank = TRules::RankHand(rules.FDealerHand);
+    rules.Settle();
+    ++playerFinal[rules.FPlayerRank];
+    ++dealerFinal[rules.FDealerRank];
+    if (rules.FPlayerRank > rules.FDealerRank)
+      ++win;
+    else if (rules.FPlayerRank < rules.FDealerRank)
+      ++loss;
+    else
+      ++draw;
+  }
+  std::printf("{\"turns\": %llu, \"win\": %llu, \"draw\": %llu, \"loss\": %llu, ",
+              static_cast<unsigned long long>(turns), static_cast<unsigned long long>(win),
+              static_cast<unsigned long long>(draw), static_cast<unsigned long long>(loss));
+  PrintCategories("player_final", playerFinal);
+  std::printf(", ");
+  PrintCategories("dealer_final", dealerFinal);
+  std::printf("}\n");
+  return 0;
+}
+
+int SimulateCommand(int argc, char** argv) {
+  std::uint64_t turns = 0;
+  std::uint64_t seed = ClockSeed();
+  bool haveTurns = false;
+  TStrategy strategy = TStrategy::Stand;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (i + 1 >= argc)
+      return Usage();
+    const std::string_view value = argv[++i];
+    if (option == "--turns") {
+      if (!ParseNumber(value, turns))
+        return Usage();
+      haveTurns = true;
+    } else if (option == "--seed") {
+      if (!ParseNumber(value, seed))
+        return Usage();
+    } else if (option == "--strategy") {
+      if (value == "stand")
+        strategy = TStrategy::Stand;
+      else if (value == "dealer")
+        strategy = TStrategy::Dealer;
+      else
+        return Usage();
+    } else {
+      return Usage();
+    }
+  }
+  if (!haveTurns)
+    return Usage();
+  return Simulate(turns, seed, strategy);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2)
+    return Usage();
+  const std::string_view command = argv[1];
+  if (command == "hands")
+    return argc == 2 ? Hands() : Usage();
+  if (command == "simulate")
+    return SimulateCommand(argc, argv);
+  return Usage();
+}
