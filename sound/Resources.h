@@ -1,0 +1,65 @@
+#pragma once
+
+// The sound archive, data.dat: named entries whose data bytes are stored
+// scrambled. The whole file is read in one piece, every entry is descrambled
+// once in place, and entries are handed out as pointers into that buffer.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// One entry: where its data starts in the file and how long it is.
+class TResource {
+public:
+  TResource(std::int32_t offset, std::int32_t size);
+  void Relocate(std::uint8_t* base);
+
+  // The entry's first data byte inside the archive's buffer; null until the
+  // load has placed it. Valid until the next Load or Clear.
+  std::uint8_t* FData = nullptr;
+  std::int32_t FOffset = 0;
+  std::int32_t FSize = 0;
+};
+
+class TResources {
+public:
+  TResources() = default;
+  virtual ~TResources();
+  TResources(const TResources&) = delete;
+  TResources& operator=(const TResources&) = delete;
+
+  // Replaces the contents with the archive in the named file; false on any
+  // failure, which leaves the archive empty.
+  bool Load(const std::string& fileName);
+  // The entry of that name, letter case ignored; the last in the file wins.
+  // Null when there is none.
+  const TResource* Find(const std::string& name) const;
+  void Clear();
+
+  // The entries in file order, for tools that list an archive.
+  const std::vector<std::pair<std::string, std::unique_ptr<TResource>>>& Entries() const { return FList; }
+
+private:
+  struct TStream {
+    std::vector<std::uint8_t> Bytes;
+    std::size_t Position = 0;
+  };
+
+  std::uint8_t ReadByte();
+  std::uint16_t ReadWord();
+  std::int32_t ReadDWord();
+  std::string ReadString();
+  bool ReadEntry();
+  void RelocateAll();
+  void DescrambleAll();
+  static void DescrambleEntry(TResource& entry);
+  static std::uint8_t Descramble(std::uint8_t value);
+
+  TStream FStream;
+  std::vector<std::pair<std::string, std::unique_ptr<TResource>>> FList;
+  // Upper-cased name to the position in FList of the last entry of that name.
+  std::unordered_map<std::string, std::size_t> FIndex;
+};
