@@ -280,7 +280,7 @@ TEST(RulesProperty, InvariantsHoldOverManySeededTurns) {
   };
   rules.FMoney = 10;
   rules.FBank = 100;
-  for (int turn = 0; turn < 20000; ++turn) {
+  for (int turn = 0; turn < 100000; ++turn) {
     rules.Deal();
     int inDeck = 24 - 10;
     check(inDeck, "deal");
