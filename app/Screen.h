@@ -1,8 +1,30 @@
 #pragma once
 
-// The program's main window. (A stand-in until the screens are built.)
+// The program's only window. It shows one of four screens at a time on pages
+// without tabs and alone decides which one is current: the intro at start,
+// then the game, the help text or the about page, as the menus, Esc, F1 and
+// the intro's end ask.
+//
+// The area below the title bar and the menu bar is 410 x 329: the black
+// 410 x 310 panel that holds the screens over a 19-pixel status bar. The menu
+// bar takes its own height on top of that, as a menu bar outside the client
+// area would, so the screens keep their exact size whatever the menu bar's
+// height in the current style.
 
 #include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QMenu;
+class QStackedWidget;
+class QStatusBar;
+class TFrameAbout;
+class TFrameGame;
+class TFrameHelp;
+class TFrameIntro;
+class TFrameScreen;
 
 class TFormScreen : public QMainWindow {
   Q_OBJECT
@@ -10,6 +32,56 @@ class TFormScreen : public QMainWindow {
 public:
   static constexpr int ClientWidth = 410;
   static constexpr int ClientHeight = 329;
+  static constexpr int StatusBarHeight = 19;
 
   explicit TFormScreen(QWidget* parent = nullptr);
+  ~TFormScreen() override;
+
+  // The only way the current screen changes.
+  void ShowScreen(QWidget* page);
+  void IntroDone();
+  // Sees every key before the control that has the focus, and never takes it.
+  void FormKeyDown(int key);
+
+  void MenuGameNewClick();
+  void MenuGameExitClick();
+  void MenuHelpHowToPlayClick();
+  void MenuHelpAboutClick();
+
+  // The screen on a page: its first and only child.
+  static TFrameScreen* ScreenOf(QWidget* page);
+
+  QMenuBar* MainMenu;
+  QMenu* MenuGame;
+  QAction* MenuGameNew;
+  QAction* MenuGameExit;
+  QMenu* MenuHelp;
+  QAction* MenuHelpHowToPlay;
+  QAction* MenuHelpAbout;
+  QStatusBar* StatusBar;
+  // Panel 0 of the status bar; only the game screen writes it.
+  QLabel* StatusPanel;
+  QFrame* PanelScreen;
+  QStackedWidget* TabsScreens;
+  QWidget* TabIntro;
+  QWidget* TabGame;
+  QWidget* TabHelp;
+  QWidget* TabAbout;
+  TFrameIntro* FrameIntro;
+  TFrameGame* FrameGame;
+  TFrameHelp* FrameHelp;
+  TFrameAbout* FrameAbout1;
+
+  TFrameScreen* FCurrentScreen = nullptr;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void FormCreate();
+  void SetMenusEnabled(bool enabled);
 };
+
+// The main window, for the code that needs it without a reference passed
+// down; set while the window exists.
+extern TFormScreen* FormScreen;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The logos, the game's name and the credits.
+
+#include "screens/ScreenFrame.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+class TFrameAbout : public TFrameScreen {
+  Q_OBJECT
+
+public:
+  explicit TFrameAbout(QWidget* parent = nullptr);
+
+  QLabel* ImageLogo;
+  QLabel* LabelTitle;
+  QLabel* Image1;
+  QPlainTextEdit* MemoText;
+
+  static const QStringList AboutLines;
+};

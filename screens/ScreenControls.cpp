@@ -1,0 +1,55 @@
+#include "screens/ScreenControls.h"
+
+#include "screens/Fonts.h"
+#include "screens/Pictures.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int TitleFontPx = 16;
+constexpr int MemoFontPx = 11;
+// The text keeps a pixel of air from the edges of its box.
+constexpr qreal MemoMarginPx = 1;
+const QColor Silver(192, 192, 192);
+
+} // namespace
+
+QLabel* PictureControl(QWidget* parent, const QString& picture, int left, int top) {
+  auto* label = new QLabel(parent);
+  const QPixmap pixmap = Picture(picture);
+  label->setPixmap(pixmap);
+  label->setGeometry(QRect(QPoint(left, top), pixmap.deviceIndependentSize().toSize()));
+  return label;
+}
+
+QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setFont(UiFont(TitleFontPx, TWeight::Bold));
+  QPalette white = label->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(white);
+  return label;
+}
+
+QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& geometry) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setGeometry(geometry);
+  memo->setReadOnly(true);
+  memo->setFrameShape(QFrame::NoFrame);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setFont(UiFont(MemoFontPx));
+  memo->document()->setDocumentMargin(MemoMarginPx);
+  QPalette colours = memo->palette();
+  colours.setColor(QPalette::Base, Qt::black);
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::Text, Silver);
+  memo->setPalette(colours);
+  memo->setPlainText(text);
+  return memo;
+}
