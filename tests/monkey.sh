@@ -13,6 +13,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ./druvelo &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
+# Alive, and not a zombie waiting to be reaped.
+alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
 
 window=""
 for _ in $(seq 50); do
@@ -29,7 +31,7 @@ start=$SECONDS
 baseline=""
 peak=0
 while [ $((SECONDS - start)) -lt "$seconds" ]; do
-  kill -0 $game 2>/dev/null || { echo "the game ended during the monkey test" >&2; exit 1; }
+  alive || { echo "the game ended during the monkey test" >&2; exit 1; }
   # Below the menu bar only: the menus hold Exit, which would end the run.
   x=$((X + RANDOM % WIDTH))
   y=$((Y + 30 + RANDOM % (HEIGHT - 30)))
@@ -49,7 +51,7 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
     [ "$now" -gt "$peak" ] && peak=$now
   fi
 done
-kill -0 $game 2>/dev/null || { echo "the game ended during the monkey test" >&2; exit 1; }
+alive || { echo "the game ended during the monkey test" >&2; exit 1; }
 end=$(rss)
 growth=$((end - baseline))
 echo "monkey: ${seconds}s, resident memory after warm-up ${baseline} kB, at the end ${end} kB, peak ${peak} kB"
