@@ -24,10 +24,10 @@ const QRect IndexBox(2, 3, 10, 20);
 constexpr qreal IndexFont = 12;
 constexpr qreal IndexSuit = 7;
 
-constexpr qreal PipHeight = 11;
+constexpr qreal PipHeight = 10;
 constexpr qreal AceHeight = 24;
-constexpr qreal PipLeft = 17.5;
-constexpr qreal PipRight = 32.5;
+constexpr qreal PipLeft = 18;
+constexpr qreal PipRight = 32;
 constexpr qreal PipMiddle = 25;
 constexpr qreal PipTop = 14;
 constexpr qreal PipCentre = 35;
@@ -186,8 +186,15 @@ void DrawButton(QPainter& painter, const TButton& button, QPoint offset, bool pr
   }
   DrawOutline(painter, outline, ButtonRadius, OutlineColour);
   // A pressed button's word sinks by a pixel, as if pushed into the table.
-  const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
-  DrawWord(painter, button.Word, ArtFont(ButtonFont, true), QRectF(outline).center() + shift, Qt::white, 0.5);
+  // Its shadow keeps the white word readable on the lighter fill.
+  const QPointF middle = QRectF(outline).center();
+  const QFont font = ArtFont(ButtonFont, true);
+  if (pressed) {
+    DrawWord(painter, button.Word, font, middle + QPointF(1, 2), TableColour, 1);
+    DrawWord(painter, button.Word, font, middle + QPointF(1, 1), Qt::white, 1);
+  } else {
+    DrawWord(painter, button.Word, font, middle, Qt::white, 1);
+  }
 }
 
 void DrawSlots(QPainter& painter) {
@@ -273,7 +280,7 @@ void DrawChip(QPainter& painter) {
   painter.setPen(QPen(QColor(120, 120, 126), 0.8));
   painter.drawEllipse(centre, 6.6, 6.6);
   painter.restore();
-  DrawWord(painter, QStringLiteral("1"), ArtFont(11, true), centre, Qt::white);
+  DrawWord(painter, QStringLiteral("1"), ArtFont(12, true), centre, Qt::white);
 }
 
 void DrawArrow(QPainter& painter, bool up) {
@@ -310,19 +317,19 @@ void DrawTitle(QPainter& painter) {
   const QString name = QStringLiteral("Druvelo");
   const QFont big = FittingFont(name, 118, 34, true);
   DrawWord(painter, name, big, QPointF(140, 34), Qt::white);
-  DrawWord(painter, QStringLiteral("casino"), ArtFont(12, false), QPointF(140, 60), QColor(214, 70, 70), 3);
+  DrawWord(painter, QStringLiteral("casino"), ArtFont(12, false), QPointF(140, 60), QColor(232, 84, 84), 3);
 }
 
 void DrawLogo(QPainter& painter, int scale) {
   // A fan of three aces held in one hand.
-  const QPointF pivot(52, 94);
+  const QPointF pivot(50, 80);
   constexpr std::array<std::pair<TSuit, qreal>, 3> Fan = {
       {{TSuit::Diamonds, -18}, {TSuit::Clubs, 0}, {TSuit::Hearts, 18}}};
   for (const auto& [suit, angle] : Fan) {
     painter.save();
     painter.translate(pivot);
     painter.rotate(angle);
-    painter.translate(-25, -62);
+    painter.translate(-25, -60);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawCardFront(painter, scale, suit, 1);
     painter.restore();

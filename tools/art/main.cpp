@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <array>
@@ -44,7 +45,9 @@ public:
     if (FX + image.width() > Width - Margin)
       NewRow();
     FItems.push_back({caption, image, QPoint(FX, FY)});
-    FX += image.width() + Gap;
+    const int captionWidth =
+        caption.isEmpty() ? 0 : QFontMetrics(ArtFont(CaptionHeight - 5, false)).horizontalAdvance(caption);
+    FX += std::max(image.width(), captionWidth) + Gap;
     FRowHeight = std::max(FRowHeight, image.height() + captionHeight);
   }
   QImage Paint() {
@@ -78,7 +81,7 @@ private:
     QImage Image;
     QPoint At;
   };
-  static constexpr int Width = 1420;
+  static constexpr int Width = 1460;
   static constexpr int Margin = 16;
   static constexpr int Gap = 6;
   static constexpr int HeadingGap = 10;
