@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -392,6 +394,19 @@ TEST_F(SequencerTest, ABrokenDataFileIsNamedInTheWarning) {
   EXPECT_EQ(screen->FMusic, nullptr);
   Tick(60);
   EXPECT_EQ(screen->FPhase, 2);
+}
+
+// SDL would otherwise take over Ctrl+C and SIGTERM once the device is open,
+// and the program would no longer end on them.
+TEST_F(SequencerTest, SigtermStillEndsTheProgramWithTheSoundOpen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        screen->Activate();
+        std::raise(SIGTERM);
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST(DataFile, TheWorkingDirectoryComesFirst) {
