@@ -232,15 +232,20 @@ void TFrameGame::Showdown() {
   FRules.FDealerRank = TRules::RankHand(FRules.FDealerHand);
   FRules.Settle();
   ShowMoney();
-  if (FRules.FMoney == 0) {
-    FPhase = PhaseOver;
-    FMessage(QStringLiteral("You lost all your money"));
-    NewGame();
-  } else if (FRules.FBank == 0) {
-    FPhase = PhaseOver;
-    FMessage(QStringLiteral("You beat the bank!"));
-    NewGame();
-  }
+  if (FRules.FMoney == 0)
+    EndGame(QStringLiteral("You lost all your money"));
+  else if (FRules.FBank == 0)
+    EndGame(QStringLiteral("You beat the bank!"));
+}
+
+// The message is opened from inside this screen's own tick, and Qt does not
+// deliver a timer's event again while that timer's handler runs, so the
+// table under the message is painted from here: its empty places.
+void TFrameGame::EndGame(const QString& message) {
+  FPhase = PhaseOver;
+  PanelScreen->update();
+  FMessage(message);
+  NewGame();
 }
 
 // The text is on screen before its sound starts.

@@ -120,6 +120,7 @@ protected:
 private:
   void CreateControls();
   void SetUpPanels();
+  void EndGame(const QString& message);
   void ShowResult();
   void ShowMoney();
   void ShowLabelWinLose();
