@@ -1,22 +1,133 @@
 #pragma once
 
-// The game screen: the table, the turn sequencer and the sound calls.
-// (A stand-in until the table is built: it ticks and starts nothing.)
+// The game screen: the green table with both hands, the Accept and Bet
+// buttons and the chips of the bet, the side panel with the bank and the
+// player's money, the turn sequencer that runs on the screen's 20 ms tick,
+// and the game's sounds and music.
 
+#include "game/Rules.h"
 #include "screens/ScreenFrame.h"
 
+#include <QPixmap>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class QLabel;
+class QPainter;
+class TImage;
+class TPaintBox;
+class TResources;
+struct Mix_Chunk;
+
+enum class TFace { Down, Up };
 
 class TFrameGame : public TFrameScreen {
   Q_OBJECT
 
 public:
+  static constexpr int CardPictureCount = 25;
+
   explicit TFrameGame(QWidget* parent = nullptr);
+  ~TFrameGame() override;
 
+  // The turn: the first activation sets the table up and starts the first
+  // game; the tick runs the turn from then on, whichever screen is current.
+  void Activate() override;
   void TimerTimer() override;
+  void NextPhase();
   void NewGame();
+  void ImageBetClick();
+  void ImageAcceptClick();
+  void Showdown();
 
-  // Writes the prompt into the main window's status bar.
+  // The table view: painting and the player's presses.
+  void PaintBoxScreenPaint(QPainter& canvas);
+  void DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& card, int column);
+  void PaintBoxScreenMouseDown(int x, int y);
+  void PaintBoxBetPaint(QPainter& canvas);
+  void PaintBoxAcceptButtonPaint(QPainter& canvas);
+  void PaintBoxBetButtonPaint(QPainter& canvas);
+  void PaintBoxAcceptButtonMouseDown(TPaintBox* sender);
+  void PaintBoxAcceptButtonMouseUp(TPaintBox* sender);
+
+  // The sound: the device is opened and the sounds decoded once, at the
+  // first activation, and held until the program ends.
+  void OpenAudio();
+  void LoadSounds();
+
+  // Where data.dat is taken from: the working directory, then beside the
+  // program, then the installed data directory. Empty when it is nowhere.
+  static QString FindDataFile();
+  static QString InstalledDataDir();
+
+  // The controls, in their stacking order on the table.
+  QWidget* PanelScreen;
+  TPaintBox* PaintBoxScreen;
+  QLabel* LabelWinLose;
+  TImage* ImageSlots;
+  TImage* ImageTools;
+  TImage* ImageAccept;
+  TImage* ImageBet;
+  TPaintBox* PaintBoxBet;
+  TPaintBox* PaintBoxAcceptButton;
+  TPaintBox* PaintBoxBetButton;
+  QWidget* PanelSide;
+  TImage* ImageBank;
+  QLabel* LabelBank;
+  QLabel* LabelScore;
+  TImage* ImageScore;
+  TImage* Image1;
+  TImage* Image2;
+  // Index 0 is the back, (suit - 1) * 6 + value the face of a card.
+  std::array<QPixmap, CardPictureCount> ImagesDeck;
+
+  std::uint8_t FPhase = 0;
+  std::int32_t FPhaseTicks = 0;
+  TRules FRules;
+  std::unique_ptr<TResources> FResources;
+  Mix_Chunk* FSoundBet = nullptr;
+  Mix_Chunk* FSoundSelect = nullptr;
+  Mix_Chunk* FSoundShuffle = nullptr;
+  Mix_Chunk* FSoundPlayerWins = nullptr;
+  Mix_Chunk* FSoundDealerWins = nullptr;
+  Mix_Chunk* FSoundDraw = nullptr;
+  Mix_Chunk* FSoundAccept = nullptr;
+  Mix_Chunk* FMusic = nullptr;
+  bool FAcceptDown = false;
+  bool FBetDown = false;
+  bool FReady = false;
+
+  // What the screen asks of its surroundings. The main window sets the
+  // status text; the others have real defaults that tests replace.
+  //   FOnStatus: the prompt in the status bar.
+  //   FPause: blocks the user-interface thread; nothing is handled meanwhile
+  //     and missed ticks are not made up.
+  //   FMessage: a modal message box; the timers keep firing while it is open.
+  //   FFindData: the path of data.dat, empty when there is none.
+  //   FOnSound: told of every sound started (channel, entry name, loops),
+  //     whether or not that sound could be decoded.
   std::function<void(const QString&)> FOnStatus;
+  std::function<void(int ms)> FPause;
+  std::function<void(const QString&)> FMessage;
+  std::function<QString()> FFindData;
+  std::function<void(int channel, const QString& name, int loops)> FOnSound;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void CreateControls();
+  void SetUpPanels();
+  void EndGame(const QString& message);
+  void ShowResult();
+  void ShowMoney();
+  void ShowLabelWinLose();
+  void RepaintTable();
+  void DrawName(QPainter& canvas, int x, int y, THandRank rank);
+  void StartSound(Mix_Chunk* TFrameGame::*sound);
+
+  bool FAudioOpen = false;
 };

@@ -1,0 +1,271 @@
+// The table view of the game screen: its controls, how the table is painted
+// phase by phase, and the player's presses on cards and buttons.
+
+#include "game/ScreenGame.h"
+#include "game/ScreenGameControls.h"
+#include "screens/Fonts.h"
+#include "screens/Pictures.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr QColor TableColour(82, 119, 88);
+constexpr QColor SideColour(62, 90, 65);
+constexpr QColor TextColour(255, 255, 255);
+
+// The side panel's width; the card area begins where it ends.
+constexpr int SideWidth = 65;
+constexpr int LabelWinLosePx = 21;
+constexpr int LabelMoneyPx = 16;
+constexpr int CardAreaPx = 11;
+
+constexpr QRect LabelWinLoseRect(72, 120, 313, 25);
+constexpr QRect ImageToolsRect(96, 256, 278, 29);
+constexpr QRect PaintBoxBetRect(251, 258, 117, 25);
+constexpr QRect PaintBoxAcceptButtonRect(96, 256, 84, 29);
+constexpr QRect PaintBoxBetButtonRect(198, 256, 46, 29);
+constexpr QRect ImageBankRect(13, 11, 40, 30);
+constexpr QRect LabelBankRect(16, 46, 33, 19);
+constexpr QRect LabelScoreRect(16, 218, 33, 19);
+constexpr QRect ImageScoreRect(10, 242, 23, 23);
+constexpr QRect Image1Rect(18, 266, 23, 23);
+constexpr QRect Image2Rect(34, 250, 23, 23);
+
+// Card-area coordinates.
+constexpr QPoint PlayerSlots(32, 168);
+constexpr QPoint DealerSlots(32, 22);
+constexpr int CardLeft = 34;
+constexpr int CardPitch = 56;
+constexpr int CardWidth = 50;
+constexpr int CardHeight = 70;
+constexpr int PlayerRowY = 170;
+constexpr int DealerRowY = 24;
+// A marked card moves toward the middle of the table.
+constexpr int SelectedShift = 10;
+constexpr int DealSpreadTicks = 28;
+constexpr int DealSpreadStep = 2;
+constexpr QPoint PlayerNameAt(38, 152);
+constexpr QPoint DealerNameAt(38, 98);
+constexpr int ChipPitch = 24;
+constexpr int BackIndex = 0;
+
+QLabel* MoneyLabel(QWidget* parent, const QRect& place, int pixelSize, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setFont(UiFont(pixelSize, TWeight::Bold));
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+TImage* SidePicture(QWidget* parent, const QString& name, const QRect& place) {
+  auto* image = new TImage(parent, TransparentPicture(name));
+  image->setGeometry(place);
+  return image;
+}
+
+TImage* Holder(QWidget* parent, const QPixmap& picture) {
+  auto* image = new TImage(parent, picture);
+  image->hide();
+  return image;
+}
+
+QPalette WhiteText(QPalette palette) {
+  palette.setColor(QPalette::WindowText, TextColour);
+  return palette;
+}
+
+} // namespace
+
+// The controls are created in their stacking order: a later one is drawn over
+// an earlier one and gets a press first where they overlap. The side panel
+// comes last, over the table.
+void TFrameGame::CreateControls() {
+  PanelScreen = new QWidget(this);
+  PanelScreen->setGeometry(0, 0, Width, Height);
+  PanelScreen->setAutoFillBackground(true);
+  PanelScreen->setPalette(WhiteText(PanelScreen->palette()));
+
+  PaintBoxScreen = new TPaintBox(PanelScreen);
+  PaintBoxScreen->setGeometry(SideWidth, 0, Width - SideWidth, Height);
+  PaintBoxScreen->setFont(UiFont(CardAreaPx));
+  PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintBoxScreenPaint(canvas); };
+  PaintBoxScreen->FOnMouseDown = [this](const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    PaintBoxScreenMouseDown(at.x(), at.y());
+  };
+
+  LabelWinLose = MoneyLabel(PanelScreen, LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
+  ImageSlots = Holder(PanelScreen, Picture(QStringLiteral("slots")));
+  ImageTools = new TImage(PanelScreen, Picture(QStringLiteral("tools")));
+  ImageTools->setGeometry(ImageToolsRect);
+  ImageAccept = Holder(PanelScreen, Picture(QStringLiteral("accept_pressed")));
+  ImageBet = Holder(PanelScreen, Picture(QStringLiteral("bet_pressed")));
+
+  PaintBoxBet = new TPaintBox(PanelScreen);
+  PaintBoxBet->setGeometry(PaintBoxBetRect);
+  PaintBoxBet->FOnPaint = [this](QPainter& canvas) { PaintBoxBetPaint(canvas); };
+
+  for (TPaintBox** button : {&PaintBoxAcceptButton, &PaintBoxBetButton}) {
+    auto* box = new TPaintBox(PanelScreen);
+    *button = box;
+    box->FOnMouseDown = [this, box](const QMouseEvent&) { PaintBoxAcceptButtonMouseDown(box); };
+    box->FOnMouseUp = [this, box](const QMouseEvent&) { PaintBoxAcceptButtonMouseUp(box); };
+  }
+  PaintBoxAcceptButton->setGeometry(PaintBoxAcceptButtonRect);
+  PaintBoxAcceptButton->FOnPaint = [this](QPainter& canvas) { PaintBoxAcceptButtonPaint(canvas); };
+  PaintBoxAcceptButton->FOnClick = [this] { ImageAcceptClick(); };
+  PaintBoxBetButton->setGeometry(PaintBoxBetButtonRect);
+  PaintBoxBetButton->FOnPaint = [this](QPainter& canvas) { PaintBoxBetButtonPaint(canvas); };
+  PaintBoxBetButton->FOnClick = [this] { ImageBetClick(); };
+
+  PanelSide = new QWidget(PanelScreen);
+  PanelSide->setGeometry(0, 0, SideWidth, Height);
+  PanelSide->setAutoFillBackground(true);
+  PanelSide->setPalette(WhiteText(PanelSide->palette()));
+  ImageBank = SidePicture(PanelSide, QStringLiteral("bank"), ImageBankRect);
+  LabelBank = MoneyLabel(PanelSide, LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelScore = MoneyLabel(PanelSide, LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
+  ImageScore = SidePicture(PanelSide, QStringLiteral("chip"), ImageScoreRect);
+  Image1 = SidePicture(PanelSide, QStringLiteral("chip"), Image1Rect);
+  Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);
+
+  for (int index = 0; index < CardPictureCount; ++index)
+    ImagesDeck[index] = Picture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')));
+}
+
+// Only the two panels and the card area grow with the page; every other
+// control keeps its place from the top-left corner.
+void TFrameGame::resizeEvent(QResizeEvent* event) {
+  TFrameScreen::resizeEvent(event);
+  const int height = std::max(this->height(), int(Height));
+  const int width = std::max(this->width(), int(Width));
+  PanelScreen->setGeometry(0, 0, width, height);
+  PaintBoxScreen->setGeometry(SideWidth, 0, width - SideWidth, height);
+  PanelSide->setGeometry(0, 0, SideWidth, height);
+}
+
+// Qt composes every widget off-screen and shows it in one step, so the
+// table is double-buffered already; only the colours are set here. The card
+// area and the labels take their panel's colour.
+void TFrameGame::SetUpPanels() {
+  QPalette table = PanelScreen->palette();
+  table.setColor(QPalette::Window, TableColour);
+  PanelScreen->setPalette(table);
+  QPalette side = PanelSide->palette();
+  side.setColor(QPalette::Window, SideColour);
+  PanelSide->setPalette(side);
+}
+
+// The result shows only at the showdown; during the dealing it keeps
+// whatever it had, which is nothing by then.
+void TFrameGame::ShowLabelWinLose() {
+  if (FPhase >= 2 && FPhase <= 8)
+    LabelWinLose->setVisible(FPhase == 8);
+}
+
+// Repaints the whole table, labels and buttons included, before returning.
+void TFrameGame::RepaintTable() { PanelScreen->repaint(); }
+
+void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
+  canvas.setPen(TextColour);
+  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture);
+  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture);
+  if (FPhase == 1) {
+    // The backs fan out from a stack on the first place: first the
+    // player's row, then the dealer's.
+    const int player = std::min(FPhaseTicks, DealSpreadTicks);
+    for (int k = 0; k < HandSize; ++k)
+      canvas.drawPixmap(CardLeft + DealSpreadStep * player * k, PlayerRowY, ImagesDeck[BackIndex]);
+    if (FPhaseTicks >= DealSpreadTicks) {
+      const int dealer = std::min(FPhaseTicks - DealSpreadTicks, DealSpreadTicks);
+      for (int k = 0; k < HandSize; ++k)
+        canvas.drawPixmap(CardLeft + DealSpreadStep * dealer * k, DealerRowY, ImagesDeck[BackIndex]);
+    }
+  }
+  if (FPhase >= 2 && FPhase <= 8) {
+    // The dealer's hand turns face up when it makes its exchange.
+    const TFace dealerFace = FPhase >= 6 ? TFace::Up : TFace::Down;
+    for (int column = 0; column < HandSize; ++column)
+      DrawCard(canvas, TSide::Dealer, dealerFace, FRules.FDealerHand[column + 1], column);
+    for (int column = 0; column < HandSize; ++column)
+      DrawCard(canvas, TSide::Player, TFace::Up, FRules.FPlayerHand[column + 1], column);
+    if (FPhase == 8) {
+      DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FRules.FPlayerRank);
+      DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FRules.FDealerRank);
+    }
+  }
+}
+
+void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& card, int column) {
+  const int index = face == TFace::Up ? (card.Suit - 1) * ValueCount + card.Value : BackIndex;
+  if (index < 0 || index >= CardPictureCount)
+    return;
+  const int x = CardLeft + CardPitch * column;
+  int y = row == TSide::Player ? PlayerRowY : DealerRowY;
+  if (card.Selected)
+    y += row == TSide::Player ? -SelectedShift : SelectedShift;
+  canvas.drawPixmap(x, y, ImagesDeck[index]);
+}
+
+void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
+  const QString name = QString::fromLatin1(RankName(rank));
+  if (name.isEmpty())
+    return;
+  const QFontMetrics metrics(canvas.font());
+  const QRect place(x, y, metrics.horizontalAdvance(name), metrics.height());
+  canvas.fillRect(place, PaintBoxScreen->palette().color(QPalette::Window));
+  canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+}
+
+// The places of unmarked cards count, not where a marked card is drawn: the
+// top of a raised card misses, and the table just below it hits.
+void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
+  if (FPhase != 2)
+    return;
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    const int left = CardLeft + CardPitch * (slot - 1);
+    if (x >= left && x < left + CardWidth && y >= PlayerRowY && y < PlayerRowY + CardHeight)
+      FRules.ToggleCard(TSide::Player, slot);
+  }
+  StartSound(&TFrameGame::FSoundSelect);
+}
+
+// One chip per unit of the bet; the box is two columns short of the fifth.
+void TFrameGame::PaintBoxBetPaint(QPainter& canvas) {
+  for (int k = 0; k < FRules.FBet; ++k)
+    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture);
+}
+
+void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) {
+  if (FAcceptDown)
+    canvas.drawPixmap(0, 0, ImageAccept->FPicture);
+}
+
+void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) {
+  if (FBetDown)
+    canvas.drawPixmap(0, 0, ImageBet->FPicture);
+}
+
+// A button looks pressed from any press on it until its release.
+void TFrameGame::PaintBoxAcceptButtonMouseDown(TPaintBox* sender) {
+  if (sender == PaintBoxAcceptButton)
+    FAcceptDown = true;
+  if (sender == PaintBoxBetButton)
+    FBetDown = true;
+  PaintBoxAcceptButton->update();
+  PaintBoxBetButton->update();
+}
+
+void TFrameGame::PaintBoxAcceptButtonMouseUp(TPaintBox* sender) {
+  if (sender == PaintBoxAcceptButton)
+    FAcceptDown = false;
+  if (sender == PaintBoxBetButton)
+    FBetDown = false;
+  PaintBoxAcceptButton->update();
+  PaintBoxBetButton->update();
+}

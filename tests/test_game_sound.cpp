@@ -1,0 +1,32 @@
+// The game on a machine whose audio device does not open: this program runs
+// with an audio driver that does not exist.
+#include "test_game_fixture.h"
+
+#include <QLabel>
+
+namespace {
+
+TEST_F(GameFixture, NoSoundIsSaidOnceAndTheGamePlays) {
+  screen->Activate();
+  EXPECT_EQ(messages, std::vector<QString>{"No sound"});
+  EXPECT_EQ(screen->FMusic, nullptr);
+  EXPECT_EQ(screen->FPhase, 1);
+  EXPECT_TRUE(screen->FReady);
+
+  screen->Deactivate();
+  screen->Activate();
+  Deal();
+  SetHands(Straight, FullHouse);
+  screen->ImageBetClick();
+  screen->ImageAcceptClick();
+  Tick(50);
+  screen->ImageAcceptClick();
+  Tick(50 + 50 + 10 + 2);
+  EXPECT_EQ(screen->LabelWinLose->text(), "You win!");
+  EXPECT_EQ(screen->FRules.FMoney, 12);
+  Tick(98 + 60);
+  EXPECT_EQ(screen->FPhase, 2);
+  EXPECT_EQ(messages, std::vector<QString>{"No sound"});
+}
+
+} // namespace
