@@ -1,15 +1,24 @@
 #include "sound/Resources.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr char Magic[] = {'K', 'Q', 'Z', 'R', 'A'};
 constexpr std::uint16_t Version = 256;
+// Buffers from this size on are aligned for huge pages: a large archive then
+// costs a few hundred page faults instead of tens of thousands, and the
+// descrambling pass over it no longer misses the TLB on every page.
+constexpr std::size_t HugePageSize = std::size_t(2) << 20;
 
 // Raised by a read that runs past the end of the buffer, or by an entry that
 // breaks the format's limits; Load catches it and answers false.
@@ -87,11 +96,32 @@ bool TResources::ReadFile(const std::string& fileName) {
   if (end < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
     return false;
   const auto length = static_cast<std::size_t>(end);
-  FStream.Bytes.reset(new std::uint8_t[length]);
+  FStream.Bytes.reset(AllocateBuffer(length));
   FStream.Length = length;
   FStream.Position = 0;
   return std::fread(FStream.Bytes.get(), 1, length, file.get()) == length;
 }
+
+std::uint8_t* TResources::AllocateBuffer(std::size_t length) {
+  void* bytes = nullptr;
+  if (length >= HugePageSize) {
+    const std::size_t capacity = (length + HugePageSize - 1) / HugePageSize * HugePageSize;
+    if (capacity < length)
+      throw std::bad_alloc();
+    bytes = std::aligned_alloc(HugePageSize, capacity);
+#if defined(__linux__)
+    if (bytes)
+      madvise(bytes, capacity, MADV_HUGEPAGE); // only advice: failing changes nothing
+#endif
+  } else {
+    bytes = std::malloc(length == 0 ? 1 : length);
+  }
+  if (!bytes)
+    throw std::bad_alloc();
+  return static_cast<std::uint8_t*>(bytes);
+}
+
+void TResources::TFreeBuffer::operator()(std::uint8_t* bytes) const noexcept { std::free(bytes); }
 
 std::uint8_t TResources::ReadByte() {
   if (FStream.Position >= FStream.Length)

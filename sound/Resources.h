@@ -49,14 +49,18 @@ public:
   static void ScrambleBytes(std::uint8_t* bytes, std::size_t count);
 
 private:
+  struct TFreeBuffer {
+    void operator()(std::uint8_t* bytes) const noexcept;
+  };
   struct TStream {
     // Left uninitialised on allocation: the file's bytes overwrite it at
     // once, and clearing hundreds of megabytes first would cost a pass.
-    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::unique_ptr<std::uint8_t[], TFreeBuffer> Bytes;
     std::size_t Length = 0;
     std::size_t Position = 0;
   };
 
+  static std::uint8_t* AllocateBuffer(std::size_t length);
   bool ReadFile(const std::string& fileName);
   std::uint8_t ReadByte();
   std::uint16_t ReadWord();
