@@ -4,6 +4,7 @@
 // scrambled. The whole file is read in one piece, every entry is descrambled
 // once in place, and entries are handed out as pointers into that buffer.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,12 +43,25 @@ public:
   // The entries in file order, for tools that list an archive.
   const std::vector<std::pair<std::string, std::unique_ptr<TResource>>>& Entries() const { return FList; }
 
+  // The byte as stored in the archive for a plain byte, and the other way
+  // round: the transform is its own inverse. For tools that write archives.
+  static std::uint8_t Scramble(std::uint8_t value) { return Descramble(value); }
+  static void ScrambleBytes(std::uint8_t* bytes, std::size_t count);
+
 private:
+  struct TFreeBuffer {
+    void operator()(std::uint8_t* bytes) const noexcept;
+  };
   struct TStream {
-    std::vector<std::uint8_t> Bytes;
+    // Left uninitialised on allocation: the file's bytes overwrite it at
+    // once, and clearing hundreds of megabytes first would cost a pass.
+    std::unique_ptr<std::uint8_t[], TFreeBuffer> Bytes;
+    std::size_t Length = 0;
     std::size_t Position = 0;
   };
 
+  static std::uint8_t* AllocateBuffer(std::size_t length);
+  bool ReadFile(const std::string& fileName);
   std::uint8_t ReadByte();
   std::uint16_t ReadWord();
   std::int32_t ReadDWord();
@@ -55,6 +69,7 @@ private:
   bool ReadEntry();
   void RelocateAll();
   void DescrambleAll();
+  void IndexAll();
   static void DescrambleEntry(TResource& entry);
   static std::uint8_t Descramble(std::uint8_t value);
 
