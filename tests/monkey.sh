@@ -5,7 +5,7 @@
 # has stayed flat.
 # Usage: tests/monkey.sh BUILD_DIR [SECONDS]   (run under xvfb-run)
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 seconds=${2:-180}
 warmup=30
 cd "$build"

@@ -5,7 +5,7 @@
 # ends the program with status 0. Pixels are read from screenshots.
 # Usage: tests/whole_program.sh BUILD_DIR   (run under xvfb-run)
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 shots=$build/whole-program
 mkdir -p "$shots"
 cd "$build"
