@@ -16,6 +16,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,14 @@ const TSoundEntry Sounds[] = {
 };
 
 void Warn(const QString& text) { std::fprintf(stderr, "druvelo: %s\n", qPrintable(text)); }
+
+// The decoded sounds belong to the whole run: nothing frees them, and they go
+// with the process. A list that lives as long as the process keeps them
+// reachable after the window that played them is gone.
+void KeepForTheRun(Mix_Chunk* sound) {
+  static auto* const kept = new std::vector<Mix_Chunk*>;
+  kept->push_back(sound);
+}
 
 } // namespace
 
@@ -304,6 +313,8 @@ void TFrameGame::LoadSounds() {
     SDL_RWops* stream = SDL_RWFromMem(resource->FData, resource->FSize);
     if (stream)
       this->*entry.Field = Mix_LoadWAV_RW(stream, 1);
+    if (this->*entry.Field)
+      KeepForTheRun(this->*entry.Field);
     if (!(this->*entry.Field) && FAudioOpen)
       Warn(QStringLiteral("%1: %2 does not decode: %3")
                .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SDL_GetError())));
@@ -321,7 +332,8 @@ QString TFrameGame::InstalledDataDir() {
 
 QString TFrameGame::FindDataFile() {
   const QString name = QString::fromLatin1(DataFileName);
-  const QStringList places = {QDir::currentPath(), QCoreApplication::applicationDirPath(), InstalledDataDir()};
+  const QStringList places = {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                              InstalledDataDir()};
   for (const QString& place : places) {
     const QFileInfo file(QDir(place), name);
     if (file.isFile())
