@@ -2,6 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+QPoint PixelAt(const QMouseEvent& event) {
+  const QPointF at = event.position();
+  return {int(std::floor(at.x())), int(std::floor(at.y()))};
+}
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
@@ -33,7 +39,7 @@ void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
 // for the whole action the click starts.
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const bool click = FClicked && rect().contains(event->position().toPoint());
+    const bool click = FClicked && rect().contains(PixelAt(*event));
     FClicked = false;
     if (click && FOnClick)
       FOnClick();

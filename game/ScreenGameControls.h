@@ -11,6 +11,11 @@
 class QMouseEvent;
 class QPainter;
 
+// The pixel under the mouse. On a screen of pixel ratio 2 a position lies
+// half a pixel from the next; the pixel is the one the position falls in,
+// so that a press hits exactly where a control is drawn.
+QPoint PixelAt(const QMouseEvent& event);
+
 class TPaintBox : public QWidget {
   Q_OBJECT
 

@@ -95,7 +95,7 @@ void TFrameGame::CreateControls() {
   PaintBoxScreen->setFont(UiFont(CardAreaPx));
   PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintBoxScreenPaint(canvas); };
   PaintBoxScreen->FOnMouseDown = [this](const QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
+    const QPoint at = PixelAt(event);
     PaintBoxScreenMouseDown(at.x(), at.y());
   };
 
