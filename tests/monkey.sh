@@ -30,6 +30,7 @@ RANDOM=7
 start=$SECONDS
 baseline=""
 peak=0
+actions=0
 while [ $((SECONDS - start)) -lt "$seconds" ]; do
   alive || { echo "the game ended during the monkey test" >&2; exit 1; }
   # Below the menu bar only: the menus hold Exit, which would end the run.
@@ -44,6 +45,7 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
     5) xdotool mousemove $x $y click --repeat 2 --delay 40 1 ;;
     *) xdotool mousemove $x $y click 1 ;;
   esac
+  actions=$((actions + 1))
   sleep 0.$((RANDOM % 3 + 1))
   if [ $((SECONDS - start)) -ge $warmup ]; then
     now=$(rss)
@@ -54,6 +56,6 @@ done
 alive || { echo "the game ended during the monkey test" >&2; exit 1; }
 end=$(rss)
 growth=$((end - baseline))
-echo "monkey: ${seconds}s, resident memory after warm-up ${baseline} kB, at the end ${end} kB, peak ${peak} kB"
+echo "monkey: ${seconds}s, $actions actions, resident memory after warm-up ${baseline} kB, at the end ${end} kB, peak ${peak} kB"
 # Flat: no more than 4 MB of growth after warm-up (allocator and font caches).
 [ "$growth" -le 4096 ] || { echo "resident memory grew by ${growth} kB after warm-up" >&2; exit 1; }
