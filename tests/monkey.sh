@@ -5,25 +5,14 @@
 # has stayed flat.
 # Usage: tests/monkey.sh BUILD_DIR [SECONDS]   (run under xvfb-run)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 seconds=${2:-180}
 warmup=30
 cd "$build"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-./druvelo &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-# Alive, and not a zombie waiting to be reaped.
-alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
-
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --pid $game --name '^Druvelo$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "the game window did not appear" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$here/game_window.sh"
+start_game ./druvelo
 
 rss() { awk '/^VmRSS:/ { print $2 }' /proc/$game/status; }
 RANDOM=7

@@ -12,21 +12,10 @@ extra=()
 [ "${2:-}" = --gen ] && extra+=(--gen-suppressions=all)
 cd "$build"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-valgrind --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite \
+source "$root/tests/game_window.sh"
+start_game valgrind --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite \
   --show-leak-kinds=definite --child-silent-after-fork=yes --num-callers=40 \
-  --suppressions="$root/tests/valgrind.supp" "${extra[@]}" --log-file="$log" ./druvelo &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --name '^Druvelo$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "valgrind: the window did not appear" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 329))
+  --suppressions="$root/tests/valgrind.supp" "${extra[@]}" --log-file="$log" ./druvelo
 at() { xdotool mousemove $((X + 1 + $1)) $((Y + menu + 1 + $2)) click 1; sleep "${3:-1}"; }
 sleep 14                     # the intro and the deal, slower under valgrind
 at $((65 + 34 + 25)) 205     # mark the first card

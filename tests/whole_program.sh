@@ -5,16 +5,12 @@
 # ends the program with status 0. Pixels are read from screenshots.
 # Usage: tests/whole_program.sh BUILD_DIR   (run under xvfb-run)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 shots=$build/whole-program
 mkdir -p "$shots"
 cd "$build"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-./druvelo &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
-# Alive, and not a zombie waiting to be reaped.
-alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
 
 fail() {
   echo "whole program: $*" >&2
@@ -22,16 +18,9 @@ fail() {
   exit 1
 }
 
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --pid $game --name '^Druvelo$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$here/game_window.sh"
+start_game ./druvelo || fail "the window did not appear"
 # The screens sit below the menu bar, inside the panel's one-pixel bevel.
-menu=$((HEIGHT - 329))
 originX=$((X + 1))
 originY=$((Y + menu + 1))
 CardArea=65

@@ -4,7 +4,7 @@
 //   druvelo-odds hands
 //   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer]
 
-#include "game/Rules.h"
+#include "tools/odds/Headless.h"
 
 #include <array>
 #include <charconv>
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int ExitUsage = 2;
-constexpr int DeckSize = SuitCount * ValueCount;
 
 using TCounts = std::array<std::uint64_t, RankBest + 1>;
 
@@ -40,21 +39,10 @@ void PrintCategories(const char* key, const TCounts& counts) {
 int Hands() {
   TCounts counts{};
   std::uint64_t hands = 0;
-  THand hand;
-  int pick[HandSize];
-  for (pick[0] = 0; pick[0] < DeckSize; ++pick[0])
-    for (pick[1] = pick[0] + 1; pick[1] < DeckSize; ++pick[1])
-      for (pick[2] = pick[1] + 1; pick[2] < DeckSize; ++pick[2])
-        for (pick[3] = pick[2] + 1; pick[3] < DeckSize; ++pick[3])
-          for (pick[4] = pick[3] + 1; pick[4] < DeckSize; ++pick[4]) {
-            for (int slot = 1; slot <= HandSize; ++slot) {
-              const int card = pick[slot - 1];
-              hand[slot] = TCard{static_cast<std::uint8_t>(card / ValueCount + 1),
-                                 static_cast<std::uint8_t>(card % ValueCount + 1), false};
-            }
-            ++counts[TRules::RankHand(hand)];
-            ++hands;
-          }
+  ForEveryHand([&](const THand& hand) {
+    ++counts[TRules::RankHand(hand)];
+    ++hands;
+  });
   std::printf("{\"hands\": %llu, ", static_cast<unsigned long long>(hands));
   PrintCategories("categories", counts);
   std::printf("}\n");
@@ -69,8 +57,6 @@ std::uint64_t NextSeed(std::uint64_t& state) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-
-enum class TStrategy { Stand, Dealer };
 
 bool ParseNumber(std::string_view text, std::uint64_t& out) {
   if (text.empty())
@@ -88,20 +74,8 @@ int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
   TCounts playerFinal{}, dealerFinal{};
   constexpr std::int32_t Bet = 1;
   for (std::uint64_t turn = 0; turn < turns; ++turn) {
-    rules.Deal();
     rules.FBet = Bet;
-    if (strategy == TStrategy::Dealer) {
-      const auto mark = TRules::SinglesToMark(rules.FPlayerHand);
-      for (int slot = 1; slot <= HandSize; ++slot)
-        if (mark[slot])
-          rules.ToggleCard(TSide::Player, slot);
-    }
-    rules.PlayerDraw();
-    rules.DealerChoose();
-    rules.DealerDraw();
-    rules.FPlayerRank = TRules::RankHand(rules.FPlayerHand);
-    rules.FDealerRank = TRules::RankHand(rules.FDealerHand);
-    rules.Settle();
+    PlayTurn(rules, strategy);
     ++playerFinal[rules.FPlayerRank];
     ++dealerFinal[rules.FDealerRank];
     if (rules.FPlayerRank > rules.FDealerRank)

@@ -1,0 +1,23 @@
+# Shared by the tests that drive the real window (sourced, not run).
+# start_game CMD...: starts the game in the background as $game and finds its
+# window: $window, its position and size X Y WIDTH HEIGHT, and $menu, the
+# height of the menu bar above the 410 x 329 area. alive: the game runs.
+
+start_game() {
+  "$@" &
+  game=$!
+  trap 'kill $game 2>/dev/null || true' EXIT
+  window=""
+  local tries
+  for tries in $(seq 150); do
+    window=$(xdotool search --pid $game --name '^Druvelo$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "the game window did not appear" >&2; return 1; }
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 329))
+}
+
+# Alive, and not a zombie waiting to be reaped.
+alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
