@@ -167,9 +167,6 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(FDeviceAsAsked) << "the disk device did not open as 44.1 kHz 16-bit stereo";
     ASSERT_TRUE(FMessages.empty()) << FMessages.front().toStdString();
-    ASSERT_EQ(FSounds,
-              (std::vector<TSoundStart>{
-                  {0, "music.ogg", -1}, {1, "shuffle.wav", 0}, {1, "bet.wav", 0}, {0, "music.ogg", -1}}));
   }
 
   // Where the music's body starts after its opening marker, in every round.
@@ -202,6 +199,13 @@ protected:
   static inline std::vector<TSoundStart> FSounds;
   static inline bool FDeviceAsAsked = false;
 };
+
+// What the game asked for; the other tests judge only by what was heard.
+TEST_F(PlaybackHeard, TheSessionStartsTheMusicTheShuffleTheBetAndTheMusic) {
+  EXPECT_EQ(FSounds,
+            (std::vector<TSoundStart>{
+                {0, "music.ogg", -1}, {1, "shuffle.wav", 0}, {1, "bet.wav", 0}, {0, "music.ogg", -1}}));
+}
 
 TEST_F(PlaybackHeard, MusicPlaysFromItsBeginningAtItsVolumeAndLoops) {
   const std::size_t first = FirstSound();
