@@ -1,6 +1,7 @@
 // The table view of the game screen, read as pixels of an offscreen render,
 // and the player's presses delivered through the window as a user's would be.
 #include "game/ScreenGameControls.h"
+#include "picture_match.h"
 #include "screens/Pictures.h"
 #include "test_game_fixture.h"
 
@@ -39,25 +40,7 @@ struct ViewTest : GameFixture {
   // the part's top-left corner at a point of the screen.
   static testing::AssertionResult Shows(const QImage& shot, const QPixmap& picture, QPoint at,
                                         QRect part = {}) {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (part.isNull())
-      part = image.rect();
-    int compared = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-      for (int x = part.left(); x <= part.right(); ++x) {
-        const QRgb want = image.pixel(x, y);
-        if (qAlpha(want) != 255)
-          continue;
-        const QPoint where = at + QPoint(x - part.left(), y - part.top());
-        const QRgb got = shot.pixel(where);
-        if (qRed(got) != qRed(want) || qGreen(got) != qGreen(want) || qBlue(got) != qBlue(want))
-          return testing::AssertionFailure() << "pixel at " << where.x() << "," << where.y() << " is "
-                                             << std::hex << got << ", the picture has " << want;
-        ++compared;
-      }
-    if (compared == 0)
-      return testing::AssertionFailure() << "nothing opaque to compare";
-    return testing::AssertionSuccess();
+    return ShowsPicture(shot, picture.toImage(), at, part);
   }
 
   // Card-area point of a card's top-left corner.

@@ -4,6 +4,7 @@
 // pixels as the window system hands them on.
 #include "app/Screen.h"
 #include "game/ScreenGameControls.h"
+#include "picture_match.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
@@ -36,24 +37,7 @@ QImage Upscaled1x(const QString& name) {
 // Whether the opaque pixels of a part of a picture (physical pixels) are on
 // the shot with the part's top-left corner at a logical point.
 testing::AssertionResult Shows(const QImage& shot, const QImage& picture, QPoint logicalAt, QRect part = {}) {
-  if (part.isNull())
-    part = picture.rect();
-  int compared = 0;
-  for (int y = part.top(); y <= part.bottom(); ++y)
-    for (int x = part.left(); x <= part.right(); ++x) {
-      const QRgb want = picture.pixel(x, y);
-      if (qAlpha(want) != 255)
-        continue;
-      const QPoint where = logicalAt * Scale + QPoint(x - part.left(), y - part.top());
-      const QRgb got = shot.pixel(where);
-      if ((got & 0xffffff) != (want & 0xffffff))
-        return testing::AssertionFailure() << "physical pixel " << where.x() << "," << where.y() << " is "
-                                           << std::hex << got << ", the picture has " << want;
-      ++compared;
-    }
-  if (compared == 0)
-    return testing::AssertionFailure() << "nothing opaque to compare";
-  return testing::AssertionSuccess();
+  return ShowsPicture(shot, picture, logicalAt * Scale, part);
 }
 
 // A comparison proves the double-size file is drawn only where that file
