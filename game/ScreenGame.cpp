@@ -25,16 +25,7 @@ constexpr std::int32_t StartMoney = 10;
 constexpr std::int32_t StartBank = 100;
 constexpr std::int32_t MaxBet = 5;
 
-// The phases of a turn and the ticks at which they act.
-constexpr std::uint8_t PhaseOver = 0;
-constexpr std::uint8_t PhaseDealing = 1;
-constexpr std::uint8_t PhasePlayerChooses = 2;
-constexpr std::uint8_t PhasePlayerDrawn = 3;
-constexpr std::uint8_t PhasePlayerRaises = 4;
-constexpr std::uint8_t PhaseDealerChooses = 5;
-constexpr std::uint8_t PhaseDealerDraws = 6;
-constexpr std::uint8_t PhaseBeforeShowdown = 7;
-constexpr std::uint8_t PhaseShowdown = 8;
+// The ticks at which the phases act.
 constexpr int ShuffleTick = 1;
 constexpr int DealTick = 60;
 constexpr int PauseTicks = 50;

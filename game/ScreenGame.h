@@ -22,6 +22,19 @@ class TPaintBox;
 class TResources;
 struct Mix_Chunk;
 
+// The phases of a turn, FPhase: 0 while a finished game's message is open,
+// then the dealing, the player's two chances, the dealer's turn, a short
+// pause and the showdown.
+constexpr std::uint8_t PhaseOver = 0;
+constexpr std::uint8_t PhaseDealing = 1;
+constexpr std::uint8_t PhasePlayerChooses = 2;
+constexpr std::uint8_t PhasePlayerDrawn = 3;
+constexpr std::uint8_t PhasePlayerRaises = 4;
+constexpr std::uint8_t PhaseDealerChooses = 5;
+constexpr std::uint8_t PhaseDealerDraws = 6;
+constexpr std::uint8_t PhaseBeforeShowdown = 7;
+constexpr std::uint8_t PhaseShowdown = 8;
+
 enum class TFace { Down, Up };
 
 class TFrameGame : public TFrameScreen {

@@ -164,18 +164,20 @@ void TFrameGame::SetUpPanels() {
 // The result shows only at the showdown; during the dealing it keeps
 // whatever it had, which is nothing by then.
 void TFrameGame::ShowLabelWinLose() {
-  if (FPhase >= 2 && FPhase <= 8)
-    LabelWinLose->setVisible(FPhase == 8);
+  if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown)
+    LabelWinLose->setVisible(FPhase == PhaseShowdown);
 }
 
-// Repaints the whole table, labels and buttons included, before returning.
-void TFrameGame::RepaintTable() { PanelScreen->repaint(); }
+// Repaints the card area of the table, and with it the result label, the
+// buttons and the bet box that lie over it, before returning. The side panel
+// shows only the money, which changes with its labels.
+void TFrameGame::RepaintTable() { PanelScreen->repaint(PaintBoxScreen->geometry()); }
 
 void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
   canvas.setPen(TextColour);
   canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture);
   canvas.drawPixmap(DealerSlots, ImageSlots->FPicture);
-  if (FPhase == 1) {
+  if (FPhase == PhaseDealing) {
     // The backs fan out from a stack on the first place: first the
     // player's row, then the dealer's.
     const int player = std::min(FPhaseTicks, DealSpreadTicks);
@@ -187,14 +189,14 @@ void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
         canvas.drawPixmap(CardLeft + DealSpreadStep * dealer * k, DealerRowY, ImagesDeck[BackIndex]);
     }
   }
-  if (FPhase >= 2 && FPhase <= 8) {
+  if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown) {
     // The dealer's hand turns face up when it makes its exchange.
-    const TFace dealerFace = FPhase >= 6 ? TFace::Up : TFace::Down;
+    const TFace dealerFace = FPhase >= PhaseDealerDraws ? TFace::Up : TFace::Down;
     for (int column = 0; column < HandSize; ++column)
       DrawCard(canvas, TSide::Dealer, dealerFace, FRules.FDealerHand[column + 1], column);
     for (int column = 0; column < HandSize; ++column)
       DrawCard(canvas, TSide::Player, TFace::Up, FRules.FPlayerHand[column + 1], column);
-    if (FPhase == 8) {
+    if (FPhase == PhaseShowdown) {
       DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FRules.FPlayerRank);
       DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FRules.FDealerRank);
     }
@@ -225,7 +227,7 @@ void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
 // The places of unmarked cards count, not where a marked card is drawn: the
 // top of a raised card misses, and the table just below it hits.
 void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
-  if (FPhase != 2)
+  if (FPhase != PhasePlayerChooses)
     return;
   for (int slot = 1; slot <= HandSize; ++slot) {
     const int left = CardLeft + CardPitch * (slot - 1);
