@@ -29,6 +29,14 @@ sleep 1
 xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
 sleep 2
 xdotool key Down Down Return
+# Ended by Game > Exit; if the menu was missed, the window is closed instead,
+# and a game that will not end fails the run rather than hanging it.
+for tries in $(seq 120); do
+  alive || break
+  [ "$tries" -eq 40 ] && xdotool windowclose "$window" 2>/dev/null
+  sleep 0.5
+done
+alive && { kill -9 $game; echo "valgrind: the program did not end" >&2; exit 1; }
 status=0
 wait $game || status=$?
 trap - EXIT
