@@ -41,6 +41,15 @@ struct GameFixture : testing::Test {
     };
   }
 
+  // The player's marked slots, left to right.
+  std::vector<int> Marked() const {
+    std::vector<int> places;
+    for (int slot = 1; slot <= HandSize; ++slot)
+      if (screen->FRules.FPlayerHand[slot].Selected)
+        places.push_back(slot);
+    return places;
+  }
+
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i)
       screen->TimerTimer();

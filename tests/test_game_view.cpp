@@ -95,14 +95,6 @@ struct ViewTest : GameFixture {
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(screen->windowHandle(), button, Qt::NoModifier, at);
   }
-
-  std::vector<int> Marked() const {
-    std::vector<int> places;
-    for (int slot = 1; slot <= HandSize; ++slot)
-      if (screen->FRules.FPlayerHand[slot].Selected)
-        places.push_back(slot);
-    return places;
-  }
 };
 
 const QPoint AcceptButton(96 + 40, 256 + 14);

@@ -120,14 +120,6 @@ struct HighDpiGame : GameFixture {
                         Qt::NoModifier);
     QApplication::sendEvent(control, &release);
   }
-
-  std::vector<int> Marked() const {
-    std::vector<int> places;
-    for (int slot = 1; slot <= HandSize; ++slot)
-      if (screen->FRules.FPlayerHand[slot].Selected)
-        places.push_back(slot);
-    return places;
-  }
 };
 
 TEST_F(HighDpiGame, TheDealtCardsAreTheDoubleSizePictures) {
