@@ -260,6 +260,11 @@ TEST_F(PlaybackHeard, NewGameRestartsTheMusicAndLeavesTheEffectAlone) {
     if (std::abs(static_cast<double>(bodies[i] - bodies[i - 1]) - static_cast<double>(MusicFrames)) >
         Tolerance)
       odd.push_back(i);
+  // A round cut off within a meter window of its body's start leaves a blip
+  // whose start is measured off by up to a window: the round it ends then
+  // shows as short too, and the restart is the start after the blip.
+  if (odd.size() == 2 && odd[1] == odd[0] + 1 && bodies[odd[1]] - bodies[odd[0]] < MarkerFrames + Window)
+    odd.erase(odd.begin());
   ASSERT_EQ(odd.size(), 1u) << "one restart, at the new game";
   const std::size_t restart = bodies[odd.front()];
   EXPECT_GT(restart, bet);
