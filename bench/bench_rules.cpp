@@ -33,7 +33,7 @@ void WholeTurn(benchmark::State& state) {
   rules.FSeedSource = [&seed] { return seed++; };
   rules.FBet = 1;
   for (auto _ : state) {
-    PlayTurn(rules, TStrategy::Dealer);
+    PlayTurn(rules, TRules::SinglesToMark);
     benchmark::DoNotOptimize(rules.FMoney);
   }
   state.SetItemsProcessed(state.iterations());

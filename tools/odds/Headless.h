@@ -5,7 +5,9 @@
 
 #include "game/Rules.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 // Every hand of five out of the 24 cards, once each.
 template <class TVisit> void ForEveryHand(TVisit&& visit) {
@@ -27,19 +29,35 @@ template <class TVisit> void ForEveryHand(TVisit&& visit) {
           }
 }
 
-// How the player marks cards in a headless turn: none, or by the dealer's rule.
-enum class TStrategy { Stand, Dealer };
+// How the player chooses the cards to exchange in a headless turn: none, by
+// the dealer's rule, or the exchange that gains most (known exactly).
+enum class TStrategy { Stand, Dealer, Best };
+constexpr std::array<std::string_view, 3> StrategyNames = {"stand", "dealer", "best"};
 
-// Deal; the player's marks; the player's exchange; the dealer's choice and
-// exchange; both hands ranked; the bet settled. The bet is set by the caller.
-inline void PlayTurn(TRules& rules, TStrategy strategy) {
+// The strategy named on the command line; false for an unknown name.
+inline bool ParseStrategy(std::string_view name, TStrategy& strategy) {
+  for (std::size_t i = 0; i < StrategyNames.size(); ++i)
+    if (name == StrategyNames[i]) {
+      strategy = static_cast<TStrategy>(i);
+      return true;
+    }
+  return false;
+}
+
+// The slots 1..5 the player marks.
+using TMarks = std::array<bool, HandSize + 1>;
+
+inline TMarks StandPat(const THand&) { return {}; }
+
+// Deal; the player's marks, chosen from the dealt hand; the player's
+// exchange; the dealer's choice and exchange; both hands ranked; the bet
+// settled. The bet is set by the caller.
+template <class TChoose> void PlayTurn(TRules& rules, TChoose&& choose) {
   rules.Deal();
-  if (strategy == TStrategy::Dealer) {
-    const auto mark = TRules::SinglesToMark(rules.FPlayerHand);
-    for (int slot = 1; slot <= HandSize; ++slot)
-      if (mark[slot])
-        rules.ToggleCard(TSide::Player, slot);
-  }
+  const TMarks mark = choose(static_cast<const THand&>(rules.FPlayerHand));
+  for (int slot = 1; slot <= HandSize; ++slot)
+    if (mark[slot])
+      rules.ToggleCard(TSide::Player, slot);
   rules.PlayerDraw();
   rules.DealerChoose();
   rules.DealerDraw();

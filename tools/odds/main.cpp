@@ -2,8 +2,13 @@
 // and test the game.
 //
 //   druvelo-odds hands
-//   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer]
+//   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best]
+//   druvelo-odds exact [--strategy stand|dealer|best]
+//   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]
+//   druvelo-odds strategy [--text]
 
+#include "tools/odds/Commands.h"
+#include "tools/odds/Exact.h"
 #include "tools/odds/Headless.h"
 
 #include <array>
@@ -14,18 +19,20 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-constexpr int ExitUsage = 2;
-
-using TCounts = std::array<std::uint64_t, RankBest + 1>;
-
 int Usage() {
   std::fputs("usage: druvelo-odds hands\n"
-             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer]\n",
+             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best]\n"
+             "       druvelo-odds exact [--strategy stand|dealer|best]\n"
+             "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]\n"
+             "       druvelo-odds strategy [--text]\n"
+             "A card is a value 1 to 6 and a suit d, c, h or s, as in 3h.\n",
              stderr);
   return ExitUsage;
 }
+
+namespace {
+
+using TCounts = std::array<std::uint64_t, RankBest + 1>;
 
 void PrintCategories(const char* key, const TCounts& counts) {
   std::printf("\"%s\": {", key);
@@ -73,9 +80,26 @@ int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
   std::uint64_t win = 0, draw = 0, loss = 0;
   TCounts playerFinal{}, dealerFinal{};
   constexpr std::int32_t Bet = 1;
+  TExactOdds exact;
+  // The best exchange gives up values; which card of a value goes makes no
+  // difference, so the first ones in slot order are marked.
+  auto choose = [&](const THand& hand) {
+    if (strategy == TStrategy::Dealer)
+      return TRules::SinglesToMark(hand);
+    TMarks mark{};
+    if (strategy == TStrategy::Best) {
+      TValueCounts gave = exact.BestGave(CountsOf(hand), false);
+      for (int slot = 1; slot <= HandSize; ++slot)
+        if (gave[hand[slot].Value - 1] > 0) {
+          --gave[hand[slot].Value - 1];
+          mark[slot] = true;
+        }
+    }
+    return mark;
+  };
   for (std::uint64_t turn = 0; turn < turns; ++turn) {
     rules.FBet = Bet;
-    PlayTurn(rules, strategy);
+    PlayTurn(rules, choose);
     ++playerFinal[rules.FPlayerRank];
     ++dealerFinal[rules.FDealerRank];
     if (rules.FPlayerRank > rules.FDealerRank)
@@ -113,11 +137,7 @@ int SimulateCommand(int argc, char** argv) {
       if (!ParseNumber(value, seed))
         return Usage();
     } else if (option == "--strategy") {
-      if (value == "stand")
-        strategy = TStrategy::Stand;
-      else if (value == "dealer")
-        strategy = TStrategy::Dealer;
-      else
+      if (!ParseStrategy(value, strategy))
         return Usage();
     } else {
       return Usage();
@@ -138,5 +158,11 @@ int main(int argc, char** argv) {
     return argc == 2 ? Hands() : Usage();
   if (command == "simulate")
     return SimulateCommand(argc, argv);
+  if (command == "exact")
+    return ExactCommand(argc, argv);
+  if (command == "advise")
+    return AdviseCommand(argc, argv);
+  if (command == "strategy")
+    return StrategyCommand(argc, argv);
   return Usage();
 }
