@@ -14,7 +14,7 @@ namespace {
 
 // Suits 1..4 as written on the command line: diamonds, clubs, hearts, spades.
 constexpr std::string_view SuitLetters = "dchs";
-constexpr int RaisedBet = 5;
+constexpr std::size_t TextWidth = 78;
 
 const char* const Relabellings =
     "Hands that differ only by exchanging the values 1 and 6, or by any relabelling of the values 2, 3, 4 "
@@ -206,9 +206,30 @@ void PrintStrategyJson(const TStrategyTable& table) {
   std::printf("\n]}\n");
 }
 
+// A paragraph for a terminal: words broken into lines of at most TextWidth.
+void PrintParagraph(const std::string& text) {
+  std::size_t lineLength = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::size_t length = end - start;
+    if (lineLength > 0 && lineLength + 1 + length > TextWidth) {
+      std::printf("\n");
+      lineLength = 0;
+    }
+    std::printf("%s%.*s", lineLength > 0 ? " " : "", int(length), text.c_str() + start);
+    lineLength += (lineLength > 0) + length;
+    start = end + 1;
+  }
+  std::printf("\n\n");
+}
+
 void PrintStrategyText(const TStrategyTable& table) {
-  std::printf("%s\n\n%-11s %-15s %5s  %-9s %9s  %-9s %9s\n", Relabellings, "hand", "category", "hands",
-              "exchange", "gain", "raising:", "gain");
+  PrintParagraph(Relabellings);
+  std::printf("%-11s %-15s %5s  %-9s %9s  %-9s %9s\n", "hand", "category", "hands", "exchange", "gain",
+              "raising:", "gain");
   for (const TStrategyRow& row : table.Rows) {
     const std::string gave = row.Gave == TValueCounts{} ? "none" : ValuesText(row.Gave);
     const std::string raiseGave = row.RaiseGave == TValueCounts{} ? "none" : ValuesText(row.RaiseGave);
@@ -216,10 +237,15 @@ void PrintStrategyText(const TStrategyTable& table) {
                 RankName(row.Category), static_cast<long long>(row.Hands), gave.c_str(), row.Ev.get_d(),
                 raiseGave.c_str(), row.RaiseValue.get_d());
   }
-  std::printf("\n%s\n\nExpected gain per turn: %s = %+.6f playing the best exchange and bet in both rounds; "
-              "%s = %+.6f with the best exchange and never raising.\n",
-              BettingRule(table).c_str(), table.EvBestPlay.get_str().c_str(), table.EvBestPlay.get_d(),
-              table.EvNeverRaise.get_str().c_str(), table.EvNeverRaise.get_d());
+  std::printf("\n");
+  PrintParagraph(BettingRule(table));
+  char gains[256];
+  std::snprintf(gains, sizeof gains,
+                "Expected gain per turn: %s = %+.6f playing the best exchange and bet in both rounds; %s = "
+                "%+.6f with the best exchange and never raising.",
+                table.EvBestPlay.get_str().c_str(), table.EvBestPlay.get_d(),
+                table.EvNeverRaise.get_str().c_str(), table.EvNeverRaise.get_d());
+  PrintParagraph(gains);
 }
 
 } // namespace

@@ -53,6 +53,7 @@ std::string BettingRule(const TStrategyTable& table) {
   std::string rule = "Never raise before the exchange. After it, raise to 5 with " +
                      (always.empty() ? std::string("no hand") : always);
   if (!sometimes.empty())
-    rule += "; with " + sometimes + " only when the cards seen make the turn favourable";
+    rule += "; with " + sometimes +
+            " only when the cards seen make the turn favourable (advise HAND --gave ... --got ... tells)";
   return rule + "; otherwise keep the bet of 1.";
 }
