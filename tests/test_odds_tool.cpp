@@ -185,6 +185,23 @@ TEST(OddsTool, SimulatedTurnsAgreeWithTheExactOdds) {
   }
 }
 
+// Raising to 5 after the exchange whenever the exact odds of the cards seen
+// favour the player, with the exchange that is best for such a player, the
+// game's own turns gain what the strategy promises: a turn's gain lies
+// within -5..5, so its standard deviation is at most 5, and 400 000 turns
+// land within 4.5 standard errors.
+TEST(OddsTool, SimulatedBestPlayGainsWhatTheStrategyPromises) {
+  constexpr long long Turns = 400000;
+  const TRun strategy = RunTool("strategy");
+  const TRun simulated = RunTool("simulate --turns 400000 --seed 11 --strategy best --raise");
+  ASSERT_EQ(strategy.Status, 0);
+  ASSERT_EQ(simulated.Status, 0);
+  std::smatch gain;
+  ASSERT_TRUE(std::regex_search(simulated.Out, gain, std::regex("\"gain\": (-?[0-9]+)")));
+  const double perTurn = std::stod(gain[1]) / Turns;
+  EXPECT_NEAR(perTurn, Fraction(strategy.Out, "ev_best_play").get_d(), 4.5 * 5 / std::sqrt(double(Turns)));
+}
+
 // A player who exchanges by the dealer's rule is drawn exactly like the
 // dealer, so wins and losses are equally likely and the expected gain is 0;
 // standing pat, the final hands are the dealt ones, counted exactly.

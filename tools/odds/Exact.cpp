@@ -12,7 +12,6 @@ constexpr int CodeCount = CodeBase * CodeBase * CodeBase * CodeBase * CodeBase *
 // which it takes as many as it gave up: one denominator for every exchange.
 constexpr int DealerDraws = MaxMarks;
 constexpr int SlotOrders = 1 * 2 * 3 * 4 * 5;
-constexpr int BetRaised = 5;
 
 std::int64_t Binomial(int n, int k) {
   if (k < 0 || k > n)
@@ -220,7 +219,7 @@ const TChoiceOdds& TExactOdds::Choice(const TValueCounts& hand, const TValueCoun
     odds.Draw += ways * dealer[player];
     odds.PlayerFinal[player] += ways * dealerDenominator;
     const std::int64_t edge = win - loss;
-    odds.Raise += ways * (edge > 0 ? BetRaised * edge : edge);
+    odds.Raise += ways * (edge > 0 ? RaisedBet * edge : edge);
     if (edge > 0)
       odds.Favourable[player] += ways * dealerDenominator;
   });
@@ -228,6 +227,9 @@ const TChoiceOdds& TExactOdds::Choice(const TValueCounts& hand, const TValueCoun
 }
 
 TValueCounts TExactOdds::BestGave(const TValueCounts& hand, bool raising) {
+  auto& known = FBestGave[raising];
+  if (const auto found = known.find(CountsCode(hand)); found != known.end())
+    return found->second;
   TValueCounts best{};
   mpq_class bestValue;
   bool found = false;
@@ -241,17 +243,25 @@ TValueCounts TExactOdds::BestGave(const TValueCounts& hand, bool raising) {
         found = true;
       }
     });
-  return best;
+  return known[CountsCode(hand)] = best;
 }
 
-mpq_class TExactOdds::AfterExchange(const TValueCounts& finalHand, const TValueCounts& seen) {
-  const TValueCounts unseen = Minus(Full(), seen);
+std::int64_t TExactOdds::Edge(const TValueCounts& finalHand, const TValueCounts& unseen) {
   const TDealerOdds& dealer = Dealer(unseen);
   const THandRank player = Rank(finalHand);
   std::int64_t edge = 0;
   for (THandRank rank = RankRubbish; rank <= RankBest; ++rank)
     edge += rank < player ? dealer[rank] : rank > player ? -dealer[rank] : 0;
-  return Fraction(Big(edge), Big(DealerDenominator(CardCount(unseen))));
+  return edge;
+}
+
+mpq_class TExactOdds::AfterExchange(const TValueCounts& finalHand, const TValueCounts& seen) {
+  const TValueCounts unseen = Minus(Full(), seen);
+  return Fraction(Big(Edge(finalHand, unseen)), Big(DealerDenominator(CardCount(unseen))));
+}
+
+bool TExactOdds::Favourable(const TValueCounts& finalHand, const TValueCounts& seen) {
+  return Edge(finalHand, Minus(Full(), seen)) > 0;
 }
 
 TTurnOdds TExactOdds::Turn(TStrategy strategy) {

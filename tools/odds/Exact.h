@@ -24,6 +24,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The most a turn's bet can reach; raising is worth it all the way or not at
+// all, since the gain is the bet times the turn's expected gain at a bet of 1.
+constexpr int RaisedBet = 5;
+
 // How many cards of each value; value v at index v - 1.
 using TValueCounts = std::array<int, ValueCount>;
 
@@ -80,6 +84,8 @@ public:
   // The expected gain at a bet of 1 once the exchange is made: the player's
   // final hand and every card it has seen (its first five and those it got).
   mpq_class AfterExchange(const TValueCounts& finalHand, const TValueCounts& seen);
+  // Whether that gain is above 0, so that raising to 5 gains.
+  bool Favourable(const TValueCounts& finalHand, const TValueCounts& seen);
 
   TTurnOdds Turn(TStrategy strategy);
 
@@ -94,10 +100,13 @@ private:
   using TDealerOdds = std::array<std::int64_t, RankBest + 1>;
   const TDealerOdds& Dealer(const TValueCounts& unseen);
   static std::int64_t DealerDenominator(int unseenCards);
+  // The numerator of AfterExchange over DealerDenominator.
+  std::int64_t Edge(const TValueCounts& finalHand, const TValueCounts& unseen);
 
   std::vector<std::pair<TValueCounts, std::int64_t>> FHands;
   std::vector<THandRank> FRank;
   std::unordered_map<int, std::vector<std::pair<TValueCounts, int>>> FRuleGave;
   std::unordered_map<int, TDealerOdds> FDealer;
   std::unordered_map<std::int64_t, TChoiceOdds> FChoices;
+  std::unordered_map<int, TValueCounts> FBestGave[2];
 };

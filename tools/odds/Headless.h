@@ -47,21 +47,27 @@ inline bool ParseStrategy(std::string_view name, TStrategy& strategy) {
 // The slots 1..5 the player marks.
 using TMarks = std::array<bool, HandSize + 1>;
 
-inline TMarks StandPat(const THand&) { return {}; }
-
 // Deal; the player's marks, chosen from the dealt hand; the player's
-// exchange; the dealer's choice and exchange; both hands ranked; the bet
-// settled. The bet is set by the caller.
-template <class TChoose> void PlayTurn(TRules& rules, TChoose&& choose) {
+// exchange; the second chance to raise, which answers the bet from the dealt
+// hand, the hand after the exchange and the bet so far; the dealer's choice
+// and exchange; both hands ranked; the bet settled. The bet is set by the
+// caller.
+template <class TChoose, class TRaise> void PlayTurn(TRules& rules, TChoose&& choose, TRaise&& raise) {
   rules.Deal();
-  const TMarks mark = choose(static_cast<const THand&>(rules.FPlayerHand));
+  const THand dealt = rules.FPlayerHand;
+  const TMarks mark = choose(dealt);
   for (int slot = 1; slot <= HandSize; ++slot)
     if (mark[slot])
       rules.ToggleCard(TSide::Player, slot);
   rules.PlayerDraw();
+  rules.FBet = raise(dealt, static_cast<const THand&>(rules.FPlayerHand), rules.FBet);
   rules.DealerChoose();
   rules.DealerDraw();
   rules.FPlayerRank = TRules::RankHand(rules.FPlayerHand);
   rules.FDealerRank = TRules::RankHand(rules.FDealerHand);
   rules.Settle();
+}
+
+template <class TChoose> void PlayTurn(TRules& rules, TChoose&& choose) {
+  PlayTurn(rules, choose, [](const THand&, const THand&, std::int32_t bet) { return bet; });
 }

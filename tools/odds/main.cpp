@@ -2,7 +2,7 @@
 // and test the game.
 //
 //   druvelo-odds hands
-//   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best]
+//   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]
 //   druvelo-odds exact [--strategy stand|dealer|best]
 //   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]
 //   druvelo-odds strategy [--text]
@@ -11,6 +11,7 @@
 #include "tools/odds/Exact.h"
 #include "tools/odds/Headless.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -21,7 +22,7 @@
 
 int Usage() {
   std::fputs("usage: druvelo-odds hands\n"
-             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best]\n"
+             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]\n"
              "       druvelo-odds exact [--strategy stand|dealer|best]\n"
              "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]\n"
              "       druvelo-odds strategy [--text]\n"
@@ -72,8 +73,21 @@ bool ParseNumber(std::string_view text, std::uint64_t& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// Whole turns in the game's order with a bet of 1 and no raises.
-int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
+// The cards the player has seen once the exchange is made: the dealt ones
+// and those received.
+TValueCounts SeenCounts(const THand& dealt, const THand& final) {
+  TValueCounts seen = CountsOf(dealt);
+  for (const TCard& card : final.Cards)
+    if (std::none_of(dealt.Cards.begin(), dealt.Cards.end(),
+                     [&](const TCard& c) { return c.Suit == card.Suit && c.Value == card.Value; }))
+      ++seen[card.Value - 1];
+  return seen;
+}
+
+// Whole turns in the game's order with a bet of 1; raising, the bet goes to
+// 5 after the exchange whenever the exact odds of the cards seen favour the
+// player, and the best exchange is the best for a player who raises so.
+int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy, bool raising) {
   TRules rules;
   std::uint64_t state = seed;
   rules.FSeedSource = [&state] { return NextSeed(state); };
@@ -88,7 +102,7 @@ int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
       return TRules::SinglesToMark(hand);
     TMarks mark{};
     if (strategy == TStrategy::Best) {
-      TValueCounts gave = exact.BestGave(CountsOf(hand), false);
+      TValueCounts gave = exact.BestGave(CountsOf(hand), raising);
       for (int slot = 1; slot <= HandSize; ++slot)
         if (gave[hand[slot].Value - 1] > 0) {
           --gave[hand[slot].Value - 1];
@@ -97,21 +111,31 @@ int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy) {
     }
     return mark;
   };
+  auto raise = [&](const THand& dealt, const THand& final, std::int32_t bet) {
+    if (raising && exact.Favourable(CountsOf(final), SeenCounts(dealt, final)))
+      return std::int32_t(RaisedBet);
+    return bet;
+  };
+  std::int64_t gain = 0;
   for (std::uint64_t turn = 0; turn < turns; ++turn) {
     rules.FBet = Bet;
-    PlayTurn(rules, choose);
+    PlayTurn(rules, choose, raise);
     ++playerFinal[rules.FPlayerRank];
     ++dealerFinal[rules.FDealerRank];
-    if (rules.FPlayerRank > rules.FDealerRank)
+    if (rules.FPlayerRank > rules.FDealerRank) {
       ++win;
-    else if (rules.FPlayerRank < rules.FDealerRank)
+      gain += rules.FBet;
+    } else if (rules.FPlayerRank < rules.FDealerRank) {
       ++loss;
-    else
+      gain -= rules.FBet;
+    } else {
       ++draw;
+    }
   }
-  std::printf("{\"turns\": %llu, \"win\": %llu, \"draw\": %llu, \"loss\": %llu, ",
+  std::printf("{\"turns\": %llu, \"win\": %llu, \"draw\": %llu, \"loss\": %llu, \"gain\": %lld, ",
               static_cast<unsigned long long>(turns), static_cast<unsigned long long>(win),
-              static_cast<unsigned long long>(draw), static_cast<unsigned long long>(loss));
+              static_cast<unsigned long long>(draw), static_cast<unsigned long long>(loss),
+              static_cast<long long>(gain));
   PrintCategories("player_final", playerFinal);
   std::printf(", ");
   PrintCategories("dealer_final", dealerFinal);
@@ -124,8 +148,13 @@ int SimulateCommand(int argc, char** argv) {
   std::uint64_t seed = ClockSeed();
   bool haveTurns = false;
   TStrategy strategy = TStrategy::Stand;
+  bool raising = false;
   for (int i = 2; i < argc; ++i) {
     const std::string_view option = argv[i];
+    if (option == "--raise") {
+      raising = true;
+      continue;
+    }
     if (i + 1 >= argc)
       return Usage();
     const std::string_view value = argv[++i];
@@ -145,7 +174,7 @@ int SimulateCommand(int argc, char** argv) {
   }
   if (!haveTurns)
     return Usage();
-  return Simulate(turns, seed, strategy);
+  return Simulate(turns, seed, strategy, raising);
 }
 
 } // namespace
