@@ -17,7 +17,7 @@ constexpr std::string_view SuitLetters = "dchs";
 constexpr std::size_t TextWidth = 78;
 
 const char* const Relabellings =
-    "Hands that differ only by exchanging the values 1 and 6, or by any relabelling of the values 2, 3, 4 "
+    "Hands that differ only by swapping the values 1 and 6, or by any relabelling of the values 2, 3, 4 "
     "and 5 among themselves, share a row: a hand's category depends only on how often each value occurs "
     "and, for five different values, on whether both 1 and 6 are there (then it is Rubbish, otherwise a "
     "Straight); the dealer's rule looks only at how often each value occurs; suits play no part.";
