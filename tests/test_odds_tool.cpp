@@ -253,6 +253,13 @@ mpq_class ChoiceEv(const std::vector<TChoice>& choices, const std::string& excha
   return -99;
 }
 
+std::string ExchangeOf(const std::string& json, const std::string& object) {
+  std::smatch match;
+  EXPECT_TRUE(
+      std::regex_search(json, match, std::regex("\"" + object + "\": \\{\"exchange\": \\[([^\\]]*)\\]")));
+  return match.empty() ? "" : match[1].str();
+}
+
 // Every exchange of up to three cards is listed once, best first; cards
 // that the player can tell apart only by suit give the same gain.
 TEST(OddsTool, AdviseListsEveryExchangeBestFirst) {
@@ -269,6 +276,21 @@ TEST(OddsTool, AdviseListsEveryExchangeBestFirst) {
   // The raise after the exchange only adds: its value is at least the best
   // gain without it.
   EXPECT_GE(Fraction(run.Out, "value"), choices.front().Ev);
+}
+
+// Standing pat, the player learns nothing new before the second chance to
+// raise: the gain then is the gain of standing, and a player who stands
+// with a Four of a kind and raises gains five times as much.
+TEST(OddsTool, StandingPatTheRaiseFollowsFromTheDealtHand) {
+  const TRun before = RunTool("advise 2h 2s 2d 2c 3h");
+  const TRun after = RunTool("advise 2h 2s 2d 2c 3h --gave --got");
+  ASSERT_EQ(before.Status, 0);
+  ASSERT_EQ(after.Status, 0);
+  const mpq_class stand = ChoiceEv(Choices(before.Out), "");
+  EXPECT_EQ(Fraction(after.Out, "ev"), stand);
+  EXPECT_NE(after.Out.find("\"raise\": true"), std::string::npos);
+  EXPECT_EQ(ExchangeOf(before.Out, "with_raise"), "");
+  EXPECT_EQ(Fraction(before.Out, "value"), 5 * stand);
 }
 
 // After the exchange, every card the player has seen is out of the
@@ -291,13 +313,6 @@ TEST(OddsTool, AdviseAfterTheExchangeCountsTheCardsSeen) {
     EXPECT_NE(run.Out.find(std::string("\"ev\": \"") + c.Ev + "\""), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find(std::string("\"raise\": ") + c.Raise), std::string::npos) << run.Out;
   }
-}
-
-std::string ExchangeOf(const std::string& json, const std::string& object) {
-  std::smatch match;
-  EXPECT_TRUE(
-      std::regex_search(json, match, std::regex("\"" + object + "\": \\{\"exchange\": \\[([^\\]]*)\\]")));
-  return match.empty() ? "" : match[1].str();
 }
 
 // The gain of an exchange before the new cards are seen is the average of
