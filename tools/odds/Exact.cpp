@@ -164,6 +164,10 @@ const std::vector<std::pair<TValueCounts, int>>& TExactOdds::RuleGave(const TVal
   return gaves;
 }
 
+// The largest denominators fit 64 bits with room to spare: with 19 cards
+// unseen, C(19,5) x 120 x 14 x 13 x 12 is about 3.0e9; the player's draws
+// multiply that by at most C(19,3) = 969, about 5.0e11, and the raised bet
+// by 5. Weights only add up to these.
 std::int64_t TExactOdds::DealerDenominator(int unseenCards) {
   return Binomial(unseenCards, HandSize) * SlotOrders * Falling(unseenCards - HandSize, DealerDraws);
 }

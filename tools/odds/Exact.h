@@ -2,9 +2,8 @@
 
 // The exact odds of a turn, by enumeration over the game's own rules.
 //
-// A card's value matters to the rules only through how often it occurs in a
-// hand, and its suit not at all, so every question here is asked of value
-// counts: how many cards of each value a hand holds, has given up, has
+// The rules look at a card's value and never at its suit, so every question
+// here is asked of value counts: how many cards of each value a hand holds, has given up, has
 // received, or has not seen. The weight of a set of counts is the number of
 // card sets that have them, a product of binomial coefficients.
 //
