@@ -81,9 +81,11 @@ TFormScreen::TFormScreen(QWidget* parent)
   MainMenu = menuBar();
   MenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
   MenuGameNew = MenuGame->addAction(QStringLiteral("&New"), this, &TFormScreen::MenuGameNewClick);
-  MenuGameNew->setShortcut(QKeySequence::New);
+  MenuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   MenuGameExit = MenuGame->addAction(QStringLiteral("E&xit"), this, &TFormScreen::MenuGameExitClick);
-  MenuGameExit->setShortcut(QKeySequence::Quit);
+  // Named outright: a style whose keyboard scheme is Windows' has no key
+  // for Quit, and Ctrl+Q is what the Linux desktops use.
+  MenuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   MenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
   MenuHelpHowToPlay =
       MenuHelp->addAction(QStringLiteral("&How to play"), this, &TFormScreen::MenuHelpHowToPlayClick);

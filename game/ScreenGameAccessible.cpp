@@ -277,7 +277,20 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   return nullptr;
 }
 
-void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+// Whether anything listens: the platform's bridge once a screen reader is
+// on, or whoever turned accessibility on by hand.
+class TListening : public QAccessible::ActivationObserver {
+public:
+  void accessibilityActiveChanged(bool active) override { FActive = active; }
+  bool FActive = false;
+};
+
+TListening& Listening() {
+  static TListening listening;
+  return listening;
+}
+
+bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }
 
 } // namespace
 
@@ -295,9 +308,11 @@ QString CardText(const TFrameGame& game, TSide row, int slot) {
   return QString::fromStdString(CardName(card.Value, card.Suit));
 }
 
-TGameAccessibility::TGameAccessibility(TFrameGame& game) : FGame(game) {
+TGameAccessibility::TGameAccessibility(TFrameGame& game)
+    : FTell([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }), FGame(game) {
   static const bool installed = [] {
     QAccessible::installFactory(&GameInterface);
+    QAccessible::installActivationObserver(&Listening());
     return true;
   }();
   (void)installed;
@@ -306,7 +321,7 @@ TGameAccessibility::TGameAccessibility(TFrameGame& game) : FGame(game) {
 // Compares what is shown with what was last told. Without a screen reader
 // listening there is nothing to tell, and nothing is looked at.
 void TGameAccessibility::Update() {
-  if (!QAccessible::isActive())
+  if (!AnyoneListens())
     return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen);
   for (int index = 0; table && index < TableChildren; ++index) {
@@ -314,42 +329,42 @@ void TGameAccessibility::Update() {
     const QString name = item->text(QAccessible::Name);
     if (name != FNames[index]) {
       if (name.isEmpty() != FNames[index].isEmpty())
-        Send(QAccessibleEvent(item, name.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
+        Tell(QAccessibleEvent(item, name.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
       FNames[index] = name;
-      Send(QAccessibleEvent(item, QAccessible::NameChanged));
+      Tell(QAccessibleEvent(item, QAccessible::NameChanged));
     }
     const bool checked = item->state().checked;
     if (checked != FChecked[index]) {
       FChecked[index] = checked;
       QAccessible::State changed;
       changed.checked = true;
-      Send(QAccessibleStateChangeEvent(item, changed));
+      Tell(QAccessibleStateChangeEvent(item, changed));
     }
   }
   const QString bet = QString::number(FGame.FRules.FBet);
   if (bet != FBet) {
     FBet = bet;
-    Send(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
+    Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
   }
   const QString result = FGame.LabelWinLose->text();
   if (result != FResult) {
     FResult = result;
-    Send(QAccessibleEvent(FGame.LabelWinLose,
+    Tell(QAccessibleEvent(FGame.LabelWinLose,
                           result.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
     if (!result.isEmpty())
-      Send(QAccessibleEvent(FGame.LabelWinLose, QAccessible::Alert));
+      Tell(QAccessibleEvent(FGame.LabelWinLose, QAccessible::Alert));
   }
 }
 
 void TGameAccessibility::FocusMoved() {
-  if (!QAccessible::isActive())
+  if (!AnyoneListens())
     return;
   const int target = FGame.FKeyFocus;
   if (target >= 1 && target <= HandSize) {
     if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen))
-      Send(QAccessibleEvent(table->child(FirstPlayerCard + target - 1), QAccessible::Focus));
+      Tell(QAccessibleEvent(table->child(FirstPlayerCard + target - 1), QAccessible::Focus));
   } else if (target == TargetBet || target == TargetAccept) {
-    Send(QAccessibleEvent(target == TargetBet ? FGame.PaintBoxBetButton : FGame.PaintBoxAcceptButton,
+    Tell(QAccessibleEvent(target == TargetBet ? FGame.PaintBoxBetButton : FGame.PaintBoxAcceptButton,
                           QAccessible::Focus));
   }
 }

@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class TFrameGame;
 
@@ -35,7 +37,13 @@ public:
   // Tab moved the keyboard's focus: the screen reader follows it.
   void FocusMoved();
 
+  // Where the events go: Qt's accessibility, which hands them to the
+  // platform's bridge; tests record them.
+  std::function<void(QAccessibleEvent&)> FTell;
+
 private:
+  void Tell(QAccessibleEvent&& event) { FTell(event); }
+
   TFrameGame& FGame;
   std::array<QString, TableChildren> FNames;
   std::array<bool, TableChildren> FChecked{};

@@ -129,6 +129,9 @@ def main():
     money = find(frame, pyatspi.ROLE_LABEL, "Your money: 8")
     if stake is None or money is None:
         fail("the bet or the money does not read 2 and 8 after Bet")
+    if not pump(3, lambda: any(e[0].startswith("object:property-change:accessible-name")
+                               and e[2] == "Your money: 8" for e in heard)):
+        fail("no event for the money's change")
 
     press(accept)
     if not pump(10, lambda: find(frame, pyatspi.ROLE_LABEL, "Increase bet and/or accept") is not None):

@@ -42,7 +42,12 @@ struct KeysTest : GameFixture {
     SetUp();
     if (phase == 0)
       return;
+    // Without the archive: the sounds are told all the same, and decoding
+    // them for every one of these games would only take time.
+    screen->FFindData = [] { return QString(); };
+    testing::internal::CaptureStderr();
     screen->Activate();
+    testing::internal::GetCapturedStderr();
     for (int guard = 0; guard < 2000; ++guard) {
       if (screen->FPhase == phase && screen->FPhaseTicks >= 5)
         break;

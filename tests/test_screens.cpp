@@ -437,8 +437,8 @@ TEST_F(WindowFixture, MenusHaveMnemonicsAndTheDesktopsKeysForNewAndExit) {
   }
   EXPECT_EQ(QKeySequence::mnemonic(window->MenuGame->menuAction()->text()),
             QKeySequence(Qt::ALT | Qt::Key_G));
-  EXPECT_EQ(window->MenuGameNew->shortcut(), QKeySequence(QKeySequence::New));
-  EXPECT_EQ(window->MenuGameExit->shortcut(), QKeySequence(QKeySequence::Quit));
+  EXPECT_EQ(window->MenuGameNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(window->MenuGameExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   ShowActive();
   // During the intro the menus and their keys do nothing.
