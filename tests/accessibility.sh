@@ -2,7 +2,8 @@
 # The whole program through the desktop's accessibility bus, as a screen
 # reader meets it: a private D-Bus session and accessibility bus, the game
 # with Qt's AT-SPI bridge on, and a client that reads the cards, marks one,
-# presses Bet and Accept through their actions and hears the result.
+# presses Bet and Accept through their actions and hears the result; then
+# the next turn played with keys alone, read back through the bus.
 # Usage: tests/accessibility.sh BUILD_DIR   (run under xvfb-run)
 set -euo pipefail
 # A session bus of its own, gone when the test ends.
@@ -63,4 +64,7 @@ trap cleanup EXIT
 
 /usr/bin/python3 "$here/accessibility_client.py" || fail "the client did not play the turn through the bus"
 alive || fail "the game ended during the turn"
-echo "accessibility: cards read, a card marked, Bet and Accept pressed, the result heard"
+# The next turn with the keyboard alone, read back through the bus.
+/usr/bin/python3 "$here/accessibility_client.py" --keys "$window" || fail "the turn played with keys went wrong"
+alive || fail "the game ended during the turn played with keys"
+echo "accessibility: cards read, a card marked, Bet and Accept pressed, the result heard; the same with keys"

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
-"""Plays one turn of the running game through the accessibility bus alone.
+"""Plays one turn of the running game through the accessibility bus.
 
 Finds the game's window, reads the ten cards after the deal, marks a card,
 presses Bet and Accept through their actions, and waits for the result's
-event at the showdown and for the next deal. Exits non-zero on any miss.
-Debian's python3-pyatspi, run by /usr/bin/python3."""
+event at the showdown and for the next deal. With --keys WINDOW it plays the
+turn with keys typed into that X window instead, and reads the same things
+back through the bus. Exits non-zero on any miss. Debian's python3-pyatspi,
+run by /usr/bin/python3."""
 
 import re
+import subprocess
 import sys
 import time
 
@@ -78,7 +81,14 @@ def press(node):
     action.doAction(0)
 
 
+def typed(window, *keys):
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--window", window, key], check=True, stderr=subprocess.DEVNULL)
+        pump(0.3)
+
+
 def main():
+    keys = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--keys" else None
     for event in ("object:state-changed:showing", "object:state-changed:checked",
                   "object:property-change:accessible-name"):
         pyatspi.Registry.registerEventListener(listen, event)
@@ -114,29 +124,42 @@ def main():
         if (extents.width, extents.height) != (50, 70):
             fail("a card is %dx%d on screen" % (extents.width, extents.height))
 
-    press(player[1])
-    if not pump(3, lambda: player[1].getState().contains(pyatspi.STATE_CHECKED)):
-        fail("the second card did not become checked")
-    if not pump(3, lambda: any(e[0].startswith("object:state-changed:checked") and e[3] == 1 for e in heard)):
-        fail("no event for the marked card")
-
     bet = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Bet")
     accept = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Accept")
-    if bet is None or accept is None:
-        fail("no Bet or Accept button")
-    press(bet)
-    stake = find(frame, pyatspi.ROLE_LABEL, "Bet: 2")
-    money = find(frame, pyatspi.ROLE_LABEL, "Your money: 8")
-    if stake is None or money is None:
-        fail("the bet or the money does not read 2 and 8 after Bet")
+    money = next((node for node in descendants(frame)
+                  if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Your money: ")), None)
+    if bet is None or accept is None or money is None:
+        fail("no Bet or Accept button, or no money")
+    # The minimum bet is taken; Bet raises it to 2 and takes one more.
+    after_bet = "Your money: %d" % (int(money.name.split(": ")[1]) - 1)
+    if keys:
+        # Tab puts the ring on the first card, Space marks it, 2 marks the
+        # second, B bets, and Shift+Tab takes the ring round to Accept.
+        typed(keys, "Tab", "space", "2")
+        if not player[0].getState().contains(pyatspi.STATE_FOCUSED):
+            fail("Tab did not give the first card the focus")
+        if not pump(3, lambda: all(c.getState().contains(pyatspi.STATE_CHECKED) for c in player[:2])):
+            fail("Space and 2 did not mark the first two cards")
+        typed(keys, "b", "shift+Tab")
+        if not accept.getState().contains(pyatspi.STATE_FOCUSED):
+            fail("Shift+Tab from the first card did not reach Accept")
+    else:
+        press(player[1])
+        if not pump(3, lambda: player[1].getState().contains(pyatspi.STATE_CHECKED)):
+            fail("the second card did not become checked")
+        press(bet)
+    if not pump(3, lambda: any(e[0].startswith("object:state-changed:checked") and e[3] == 1 for e in heard)):
+        fail("no event for the marked card")
+    if find(frame, pyatspi.ROLE_LABEL, "Bet: 2") is None or money.name != after_bet:
+        fail("after Bet the bet and the money read %r, %r" % (find(frame, pyatspi.ROLE_LABEL, "Bet: 2"), money.name))
     if not pump(3, lambda: any(e[0].startswith("object:property-change:accessible-name")
-                               and e[2] == "Your money: 8" for e in heard)):
+                               and e[2] == after_bet for e in heard)):
         fail("no event for the money's change")
 
-    press(accept)
+    press(accept) if not keys else typed(keys, "Return")
     if not pump(10, lambda: find(frame, pyatspi.ROLE_LABEL, "Increase bet and/or accept") is not None):
         fail("no prompt to raise after the exchange")
-    press(accept)
+    press(accept) if not keys else typed(keys, "Return")
 
     def result_heard():
         return any(e[0].startswith("object:state-changed:showing") and e[1] == pyatspi.ROLE_NOTIFICATION
