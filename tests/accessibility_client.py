@@ -82,8 +82,10 @@ def press(node):
 
 
 def typed(window, *keys):
+    """Types keys as a keyboard does (XTEST) into the window, given the focus."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, stderr=subprocess.DEVNULL)
     for key in keys:
-        subprocess.run(["xdotool", "key", "--window", window, key], check=True, stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "key", key], check=True, stderr=subprocess.DEVNULL)
         pump(0.3)
 
 
@@ -179,6 +181,17 @@ def main():
     if not pump(10, dealt):
         fail("the next deal did not come")
     print("accessibility client: the next deal: " + "; ".join(card.name for card in player))
+
+    if keys:
+        # Alt+G opens the Game menu, with its New and Exit.
+        exit_item = find(frame, pyatspi.ROLE_MENU_ITEM, "Exit")
+        if exit_item is None or exit_item.getState().contains(pyatspi.STATE_SHOWING):
+            fail("the Game menu's Exit is missing, or showing before Alt+G")
+        typed(keys, "alt+g")
+        if not pump(3, lambda: exit_item.getState().contains(pyatspi.STATE_SHOWING)):
+            fail("Alt+G did not open the Game menu")
+        typed(keys, "Escape")
+        print("accessibility client: Alt+G opened the Game menu")
 
 
 main()
