@@ -205,8 +205,8 @@ void TFormScreen::SetMenusEnabled(bool enabled) {
 }
 
 // The window's own key preview: every key reaches the window before the
-// control with the focus, and is passed on untouched. Keys for an open menu
-// or a message box go to their own windows and are not seen here.
+// control with the focus, and is passed on unless the game took it. Keys for
+// an open menu or a message box go to their own windows and are not seen here.
 bool TFormScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == windowHandle() && watched != nullptr &&
       FormKeyDown(*static_cast<QKeyEvent*>(event)))

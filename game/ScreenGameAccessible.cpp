@@ -285,9 +285,10 @@ public:
   bool FActive = false;
 };
 
+// Qt keeps the observer to the end of the run, past static destruction.
 TListening& Listening() {
-  static TListening listening;
-  return listening;
+  static auto* const listening = new TListening;
+  return *listening;
 }
 
 bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }

@@ -3,7 +3,8 @@
 # reader meets it: a private D-Bus session and accessibility bus, the game
 # with Qt's AT-SPI bridge on, and a client that reads the cards, marks one,
 # presses Bet and Accept through their actions and hears the result; then
-# the next turn played with keys alone, read back through the bus.
+# the next turn played with keys alone, read back through the bus, and the
+# game ended from the keyboard (Alt+G, X) with its clean-up under the bridge.
 # Usage: tests/accessibility.sh BUILD_DIR   (run under xvfb-run)
 set -euo pipefail
 # A session bus of its own, gone when the test ends.
@@ -66,5 +67,13 @@ trap cleanup EXIT
 alive || fail "the game ended during the turn"
 # The next turn with the keyboard alone, read back through the bus.
 /usr/bin/python3 "$here/accessibility_client.py" --keys "$window" || fail "the turn played with keys went wrong"
-alive || fail "the game ended during the turn played with keys"
-echo "accessibility: cards read, a card marked, Bet and Accept pressed, the result heard; the same with keys"
+for _ in $(seq 40); do
+  alive || break
+  sleep 0.25
+done
+alive && fail "Alt+G, X did not end the program"
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "accessibility: cards read, a card marked, Bet and Accept pressed, the result heard; the same with keys; Game > Exit by keys"

@@ -4,8 +4,8 @@
 Finds the game's window, reads the ten cards after the deal, marks a card,
 presses Bet and Accept through their actions, and waits for the result's
 event at the showdown and for the next deal. With --keys WINDOW it plays the
-turn with keys typed into that X window instead, and reads the same things
-back through the bus. Exits non-zero on any miss. Debian's python3-pyatspi,
+turn with keys typed into that X window instead, reads the same things back
+through the bus, and ends the game with Alt+G and X (Game > Exit). Exits non-zero on any miss. Debian's python3-pyatspi,
 run by /usr/bin/python3."""
 
 import re
@@ -190,8 +190,9 @@ def main():
         typed(keys, "alt+g")
         if not pump(3, lambda: exit_item.getState().contains(pyatspi.STATE_SHOWING)):
             fail("Alt+G did not open the Game menu")
-        typed(keys, "Escape")
-        print("accessibility client: Alt+G opened the Game menu")
+        # X is Exit's mnemonic: the game ends, and the test sees it end well.
+        typed(keys, "x")
+        print("accessibility client: Alt+G opened the Game menu, X chose Exit")
 
 
 main()
