@@ -75,16 +75,24 @@ TFormScreen::TFormScreen(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(UiFont(WindowFontPx));
 
+  // The & marks each caption's mnemonic letter (Alt+G opens Game); the
+  // captions read "Game", "New" and so on, and the style decides whether
+  // the letter is underlined. New and Exit have the desktop's usual keys.
   MainMenu = menuBar();
-  MenuGame = MainMenu->addMenu(QStringLiteral("Game"));
-  MenuGameNew = MenuGame->addAction(QStringLiteral("New"), this, &TFormScreen::MenuGameNewClick);
-  MenuGameExit = MenuGame->addAction(QStringLiteral("Exit"), this, &TFormScreen::MenuGameExitClick);
-  MenuHelp = MainMenu->addMenu(QStringLiteral("Help"));
+  MenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
+  MenuGameNew = MenuGame->addAction(QStringLiteral("&New"), this, &TFormScreen::MenuGameNewClick);
+  MenuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  MenuGameExit = MenuGame->addAction(QStringLiteral("E&xit"), this, &TFormScreen::MenuGameExitClick);
+  // Named outright: a style whose keyboard scheme is Windows' has no key
+  // for Quit, and Ctrl+Q is what the Linux desktops use.
+  MenuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  MenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
   MenuHelpHowToPlay =
-      MenuHelp->addAction(QStringLiteral("How to play"), this, &TFormScreen::MenuHelpHowToPlayClick);
+      MenuHelp->addAction(QStringLiteral("&How to play"), this, &TFormScreen::MenuHelpHowToPlayClick);
   MenuHelpHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-  MenuHelpHowToPlay->setShortcutContext(Qt::WindowShortcut);
-  MenuHelpAbout = MenuHelp->addAction(QStringLiteral("About"), this, &TFormScreen::MenuHelpAboutClick);
+  MenuHelpAbout = MenuHelp->addAction(QStringLiteral("&About"), this, &TFormScreen::MenuHelpAboutClick);
+  for (QAction* command : {MenuGameNew, MenuGameExit, MenuHelpHowToPlay, MenuHelpAbout})
+    command->setShortcutContext(Qt::WindowShortcut);
   for (QMenu* menu : {MenuGame, MenuHelp})
     menu->setFont(font());
 
@@ -165,9 +173,14 @@ void TFormScreen::IntroDone() {
     ShowScreen(TabGame);
 }
 
-void TFormScreen::FormKeyDown(int key) {
-  if (key == Qt::Key_Escape && FCurrentScreen != FrameIntro)
+// Esc is passed on; the game's own keys are taken by the game while it is
+// the current screen, unless the menu bar is being worked from the keyboard.
+bool TFormScreen::FormKeyDown(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Escape && FCurrentScreen != FrameIntro) {
     ShowScreen(TabGame);
+    return false;
+  }
+  return FCurrentScreen == FrameGame && !MainMenu->hasFocus() && FrameGame->FrameKeyDown(event);
 }
 
 void TFormScreen::MenuGameNewClick() {
@@ -192,10 +205,11 @@ void TFormScreen::SetMenusEnabled(bool enabled) {
 }
 
 // The window's own key preview: every key reaches the window before the
-// control with the focus, and is passed on untouched. Keys for an open menu
-// or a message box go to their own windows and are not seen here.
+// control with the focus, and is passed on unless the game took it. Keys for
+// an open menu or a message box go to their own windows and are not seen here.
 bool TFormScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == windowHandle() && watched != nullptr)
-    FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+  if (event->type() == QEvent::KeyPress && watched == windowHandle() && watched != nullptr &&
+      FormKeyDown(*static_cast<QKeyEvent*>(event)))
+    return true;
   return QMainWindow::eventFilter(watched, event);
 }

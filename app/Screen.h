@@ -15,6 +15,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QMenu;
@@ -40,8 +41,9 @@ public:
   // The only way the current screen changes.
   void ShowScreen(QWidget* page);
   void IntroDone();
-  // Sees every key before the control that has the focus, and never takes it.
-  void FormKeyDown(int key);
+  // Sees every key before the control that has the focus. It takes only the
+  // keys that the game screen uses, never Esc; answers whether it took it.
+  bool FormKeyDown(const QKeyEvent& event);
 
   void MenuGameNewClick();
   void MenuGameExitClick();

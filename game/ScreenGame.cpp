@@ -2,6 +2,7 @@
 // controls and the player's presses are in ScreenGameView.cpp.
 
 #include "game/ScreenGame.h"
+#include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "sound/Resources.h"
 
@@ -93,6 +94,7 @@ void KeepForTheRun(Mix_Chunk* sound) {
 } // namespace
 
 TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
+  FAccessibility = std::make_unique<TGameAccessibility>(*this);
   CreateControls();
   FRules.FOnSelect = [this] { StartSound(&TFrameGame::FSoundSelect); };
   FPause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
@@ -172,6 +174,7 @@ void TFrameGame::TimerTimer() {
   default: break;
   }
   RepaintTable();
+  TellAccessibility();
 }
 
 void TFrameGame::NextPhase() {

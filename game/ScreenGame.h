@@ -9,14 +9,17 @@
 #include "screens/ScreenFrame.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPainter;
+class TGameAccessibility;
 class TImage;
 class TPaintBox;
 class TResources;
@@ -37,11 +40,21 @@ constexpr std::uint8_t PhaseShowdown = 8;
 
 enum class TFace { Down, Up };
 
+// What the keyboard presses on the table, in the order Tab visits it: the
+// player's cards by their slots 1 to 5, then Bet, then Accept. None until
+// the first Tab, so that mouse play never shows a focus ring.
+constexpr int TargetNone = 0;
+constexpr int TargetBet = HandSize + 1;
+constexpr int TargetAccept = HandSize + 2;
+
 class TFrameGame : public TFrameScreen {
   Q_OBJECT
 
 public:
   static constexpr int CardPictureCount = 25;
+  // The dealing fans out the player's backs, then the dealer's, each row
+  // over this many ticks.
+  static constexpr int DealSpreadTicks = 28;
 
   explicit TFrameGame(QWidget* parent = nullptr);
   ~TFrameGame() override;
@@ -65,6 +78,20 @@ public:
   void PaintBoxBetButtonPaint(QPainter& canvas);
   void PaintBoxAcceptButtonMouseDown(TPaintBox* sender);
   void PaintBoxAcceptButtonMouseUp(TPaintBox* sender);
+  // Where a card of a row is drawn now, in card-area coordinates (its place
+  // when nothing is drawn there), and where a press on the player's card in
+  // a slot counts: the place of the unmarked card.
+  QRect CardRect(TSide row, int slot) const;
+  static QRect PlayerPlace(int slot);
+  QRect HandNameRect(TSide row) const;
+
+  // The keyboard and assistive technology act through the mouse's own
+  // handlers: a key or an action presses a card or clicks a button, and the
+  // phase decides as it does for the mouse. FrameKeyDown answers whether it
+  // took the key; the window hands it only what it does not take itself.
+  bool FrameKeyDown(const QKeyEvent& event);
+  void PressTarget(int target);
+  void MoveKeyFocus(int step);
 
   // The sound: the device is opened and the sounds decoded once, at the
   // first activation, and held until the program ends.
@@ -112,6 +139,9 @@ public:
   bool FAcceptDown = false;
   bool FBetDown = false;
   bool FReady = false;
+  int FKeyFocus = TargetNone;
+  // Tells a screen reader of the changes that the painting shows.
+  std::unique_ptr<TGameAccessibility> FAccessibility;
 
   // What the screen asks of its surroundings. The main window sets the
   // status text; the others have real defaults that tests replace.
@@ -141,6 +171,9 @@ private:
   void RepaintTable();
   void DrawName(QPainter& canvas, int x, int y, THandRank rank);
   void StartSound(Mix_Chunk* TFrameGame::*sound);
+  void ClickButton(TPaintBox* box);
+  void DrawFocusRing(QPainter& canvas, QRect around);
+  void TellAccessibility();
 
   bool FAudioOpen = false;
 };

@@ -46,15 +46,44 @@ constexpr int PlayerRowY = 170;
 constexpr int DealerRowY = 24;
 // A marked card moves toward the middle of the table.
 constexpr int SelectedShift = 10;
-constexpr int DealSpreadTicks = 28;
 constexpr int DealSpreadStep = 2;
 constexpr QPoint PlayerNameAt(38, 152);
 constexpr QPoint DealerNameAt(38, 98);
 constexpr int ChipPitch = 24;
 constexpr int BackIndex = 0;
 
-QLabel* MoneyLabel(QWidget* parent, const QRect& place, int pixelSize, const QString& text) {
-  auto* label = new QLabel(text, parent);
+// The keyboard's focus ring: around a card, clear of its slot outline and of
+// the next card's ring; inside a button's outline.
+constexpr QColor FocusRingColour(255, 221, 0);
+constexpr int FocusRingWidth = 2;
+constexpr int RingGap = 3;
+constexpr QRect AcceptRing(3, 3, 77, 23);
+constexpr QRect BetRing(3, 3, 40, 23);
+
+// Where a card is drawn once dealt: a marked one moves toward the middle of
+// the table.
+QPoint CardAt(TSide row, const TCard& card, int column) {
+  int y = row == TSide::Player ? PlayerRowY : DealerRowY;
+  if (card.Selected)
+    y += row == TSide::Player ? -SelectedShift : SelectedShift;
+  return {CardLeft + CardPitch * column, y};
+}
+
+// A back of the dealing: back k moves 2k pixels a tick from the first place,
+// the player's row first, then the dealer's.
+QPoint DealtBackAt(TSide row, int slot, int ticks) {
+  const int started = row == TSide::Player ? ticks : ticks - TFrameGame::DealSpreadTicks;
+  const int spread = std::clamp(started, 0, int(TFrameGame::DealSpreadTicks));
+  return {CardLeft + DealSpreadStep * spread * (slot - 1), row == TSide::Player ? PlayerRowY : DealerRowY};
+}
+
+// Named before its text is set: a screen reader's interface for the label
+// is chosen by its name.
+QLabel* MoneyLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize,
+                   const QString& text) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setText(text);
   label->setGeometry(place);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setFont(UiFont(pixelSize, TWeight::Bold));
@@ -91,6 +120,7 @@ void TFrameGame::CreateControls() {
   PanelScreen->setPalette(WhiteText(PanelScreen->palette()));
 
   PaintBoxScreen = new TPaintBox(PanelScreen);
+  PaintBoxScreen->setObjectName(QStringLiteral("PaintBoxScreen"));
   PaintBoxScreen->setGeometry(SideWidth, 0, Width - SideWidth, Height);
   PaintBoxScreen->setFont(UiFont(CardAreaPx));
   PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintBoxScreenPaint(canvas); };
@@ -99,7 +129,8 @@ void TFrameGame::CreateControls() {
     PaintBoxScreenMouseDown(at.x(), at.y());
   };
 
-  LabelWinLose = MoneyLabel(PanelScreen, LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
+  LabelWinLose =
+      MoneyLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
   ImageSlots = Holder(PanelScreen, Picture(QStringLiteral("slots")));
   ImageTools = new TImage(PanelScreen, Picture(QStringLiteral("tools")));
   ImageTools->setGeometry(ImageToolsRect);
@@ -107,11 +138,14 @@ void TFrameGame::CreateControls() {
   ImageBet = Holder(PanelScreen, Picture(QStringLiteral("bet_pressed")));
 
   PaintBoxBet = new TPaintBox(PanelScreen);
+  PaintBoxBet->setObjectName(QStringLiteral("PaintBoxBet"));
   PaintBoxBet->setGeometry(PaintBoxBetRect);
   PaintBoxBet->FOnPaint = [this](QPainter& canvas) { PaintBoxBetPaint(canvas); };
 
-  for (TPaintBox** button : {&PaintBoxAcceptButton, &PaintBoxBetButton}) {
+  for (auto [button, name] : {std::pair{&PaintBoxAcceptButton, "PaintBoxAcceptButton"},
+                              std::pair{&PaintBoxBetButton, "PaintBoxBetButton"}}) {
     auto* box = new TPaintBox(PanelScreen);
+    box->setObjectName(QLatin1String(name));
     *button = box;
     box->FOnMouseDown = [this, box](const QMouseEvent&) { PaintBoxAcceptButtonMouseDown(box); };
     box->FOnMouseUp = [this, box](const QMouseEvent&) { PaintBoxAcceptButtonMouseUp(box); };
@@ -128,8 +162,8 @@ void TFrameGame::CreateControls() {
   PanelSide->setAutoFillBackground(true);
   PanelSide->setPalette(WhiteText(PanelSide->palette()));
   ImageBank = SidePicture(PanelSide, QStringLiteral("bank"), ImageBankRect);
-  LabelBank = MoneyLabel(PanelSide, LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
-  LabelScore = MoneyLabel(PanelSide, LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelBank = MoneyLabel(PanelSide, "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelScore = MoneyLabel(PanelSide, "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
   ImageScore = SidePicture(PanelSide, QStringLiteral("chip"), ImageScoreRect);
   Image1 = SidePicture(PanelSide, QStringLiteral("chip"), Image1Rect);
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);
@@ -180,14 +214,11 @@ void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
   if (FPhase == PhaseDealing) {
     // The backs fan out from a stack on the first place: first the
     // player's row, then the dealer's.
-    const int player = std::min(FPhaseTicks, DealSpreadTicks);
-    for (int k = 0; k < HandSize; ++k)
-      canvas.drawPixmap(CardLeft + DealSpreadStep * player * k, PlayerRowY, ImagesDeck[BackIndex]);
-    if (FPhaseTicks >= DealSpreadTicks) {
-      const int dealer = std::min(FPhaseTicks - DealSpreadTicks, DealSpreadTicks);
-      for (int k = 0; k < HandSize; ++k)
-        canvas.drawPixmap(CardLeft + DealSpreadStep * dealer * k, DealerRowY, ImagesDeck[BackIndex]);
-    }
+    for (int slot = 1; slot <= HandSize; ++slot)
+      canvas.drawPixmap(DealtBackAt(TSide::Player, slot, FPhaseTicks), ImagesDeck[BackIndex]);
+    if (FPhaseTicks >= DealSpreadTicks)
+      for (int slot = 1; slot <= HandSize; ++slot)
+        canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FPhaseTicks), ImagesDeck[BackIndex]);
   }
   if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown) {
     // The dealer's hand turns face up when it makes its exchange.
@@ -200,6 +231,9 @@ void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
       DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FRules.FPlayerRank);
       DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FRules.FDealerRank);
     }
+    if (FKeyFocus >= 1 && FKeyFocus <= HandSize)
+      DrawFocusRing(canvas,
+                    CardRect(TSide::Player, FKeyFocus).adjusted(-RingGap, -RingGap, RingGap, RingGap));
   }
 }
 
@@ -207,11 +241,37 @@ void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& 
   const int index = face == TFace::Up ? (card.Suit - 1) * ValueCount + card.Value : BackIndex;
   if (index < 0 || index >= CardPictureCount)
     return;
-  const int x = CardLeft + CardPitch * column;
-  int y = row == TSide::Player ? PlayerRowY : DealerRowY;
-  if (card.Selected)
-    y += row == TSide::Player ? -SelectedShift : SelectedShift;
-  canvas.drawPixmap(x, y, ImagesDeck[index]);
+  canvas.drawPixmap(CardAt(row, card, column), ImagesDeck[index]);
+}
+
+QRect TFrameGame::CardRect(TSide row, int slot) const {
+  const QSize size(CardWidth, CardHeight);
+  if (FPhase == PhaseDealing)
+    return {DealtBackAt(row, slot, FPhaseTicks), size};
+  const THand& hand = row == TSide::Player ? FRules.FPlayerHand : FRules.FDealerHand;
+  const bool shown = FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown;
+  return {CardAt(row, shown ? hand[slot] : TCard{}, slot - 1), size};
+}
+
+QRect TFrameGame::PlayerPlace(int slot) {
+  return {CardLeft + CardPitch * (slot - 1), PlayerRowY, CardWidth, CardHeight};
+}
+
+// A ring two pixels wide, drawn only once the keyboard has moved its focus.
+void TFrameGame::DrawFocusRing(QPainter& canvas, QRect around) {
+  canvas.save();
+  canvas.setPen(FocusRingColour);
+  canvas.setBrush(Qt::NoBrush);
+  for (int line = 0; line < FocusRingWidth; ++line)
+    canvas.drawRect(around.adjusted(line, line, -line - 1, -line - 1));
+  canvas.restore();
+}
+
+QRect TFrameGame::HandNameRect(TSide row) const {
+  const QPoint at = row == TSide::Player ? PlayerNameAt : DealerNameAt;
+  const THandRank rank = row == TSide::Player ? FRules.FPlayerRank : FRules.FDealerRank;
+  const QFontMetrics metrics(PaintBoxScreen->font());
+  return {at, QSize(metrics.horizontalAdvance(QString::fromLatin1(RankName(rank))), metrics.height())};
 }
 
 void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
@@ -229,11 +289,9 @@ void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
 void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
   if (FPhase != PhasePlayerChooses)
     return;
-  for (int slot = 1; slot <= HandSize; ++slot) {
-    const int left = CardLeft + CardPitch * (slot - 1);
-    if (x >= left && x < left + CardWidth && y >= PlayerRowY && y < PlayerRowY + CardHeight)
+  for (int slot = 1; slot <= HandSize; ++slot)
+    if (PlayerPlace(slot).contains(x, y))
       FRules.ToggleCard(TSide::Player, slot);
-  }
   StartSound(&TFrameGame::FSoundSelect);
 }
 
@@ -246,11 +304,15 @@ void TFrameGame::PaintBoxBetPaint(QPainter& canvas) {
 void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) {
   if (FAcceptDown)
     canvas.drawPixmap(0, 0, ImageAccept->FPicture);
+  if (FKeyFocus == TargetAccept)
+    DrawFocusRing(canvas, AcceptRing);
 }
 
 void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) {
   if (FBetDown)
     canvas.drawPixmap(0, 0, ImageBet->FPicture);
+  if (FKeyFocus == TargetBet)
+    DrawFocusRing(canvas, BetRing);
 }
 
 // A button looks pressed from any press on it until its release.

@@ -37,4 +37,6 @@ TFrameAbout::TFrameAbout(QWidget* parent)
   // with; the name must show whole.
   const int nameWidth = QFontMetrics(LabelTitle->font()).horizontalAdvance(LabelTitle->text()) + 2;
   LabelTitle->resize(std::max(TitleMinWidth, nameWidth), TitleHeight);
+  ImageLogo->setAccessibleName(QStringLiteral("Logo"));
+  Image1->setAccessibleName(QStringLiteral("Emblem"));
 }

@@ -42,6 +42,9 @@ TFrameHelp::TFrameHelp(QWidget* parent)
       MemoText(MemoControl(this, HelpLines.join(QLatin1Char('\n')), QRect(48, 112, 289, 177))),
       ImageScrollUp(PictureControl(this, QStringLiteral("arrow_up"), 336, 112)),
       ImageScrollDown(PictureControl(this, QStringLiteral("arrow_down"), 336, 264)) {
+  ImageTitle->setAccessibleName(QStringLiteral("Druvelo"));
+  ImageScrollUp->setAccessibleName(QStringLiteral("Page up"));
+  ImageScrollDown->setAccessibleName(QStringLiteral("Page down"));
   ImageScrollUp->installEventFilter(this);
   ImageScrollDown->installEventFilter(this);
 }

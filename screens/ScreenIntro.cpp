@@ -23,6 +23,8 @@ TFrameIntro::TFrameIntro(QWidget* parent)
   QPalette white = LabelPresents->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   LabelPresents->setPalette(white);
+  ImageLogo->setAccessibleName(QStringLiteral("Logo"));
+  ImageTitle->setAccessibleName(QStringLiteral("Druvelo"));
 
   // A press on any of the pictures or the label skips the intro just as a
   // press on the black screen around them does.

@@ -418,4 +418,76 @@ TEST(About, TenLinesCreditingTheTeamAndTheNameWhole) {
   EXPECT_EQ(about.MemoText->geometry(), QRect(108, 120, 285, 145));
 }
 
+// --- The keyboard --------------------------------------------------------------
+
+TEST_F(WindowFixture, MenusHaveMnemonicsAndTheDesktopsKeysForNewAndExit) {
+  struct TCaption {
+    QAction* Action;
+    const char* Text;
+  };
+  const TCaption captions[] = {{window->MenuGame->menuAction(), "Game"},
+                               {window->MenuGameNew, "New"},
+                               {window->MenuGameExit, "Exit"},
+                               {window->MenuHelp->menuAction(), "Help"},
+                               {window->MenuHelpHowToPlay, "How to play"},
+                               {window->MenuHelpAbout, "About"}};
+  for (const TCaption& caption : captions) {
+    EXPECT_EQ(caption.Action->text().remove(QLatin1Char('&')), caption.Text);
+    EXPECT_FALSE(QKeySequence::mnemonic(caption.Action->text()).isEmpty()) << caption.Text;
+  }
+  EXPECT_EQ(QKeySequence::mnemonic(window->MenuGame->menuAction()->text()),
+            QKeySequence(Qt::ALT | Qt::Key_G));
+  EXPECT_EQ(window->MenuGameNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_EQ(window->MenuGameExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  ShowActive();
+  // During the intro the menus and their keys do nothing.
+  QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(Page(), window->TabIntro);
+  EXPECT_TRUE(window->isVisible());
+
+  window->IntroDone();
+  window->MenuHelpAbout->trigger();
+  window->FrameGame->FRules.FMoney = 3;
+  QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Page(), window->TabGame);
+  EXPECT_EQ(window->FrameGame->FRules.FMoney, 10) << "Ctrl+N started a new game";
+  QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window->isVisible());
+}
+
+// The window's key preview hands the table's keys to the game only while the
+// game is the current screen.
+TEST_F(WindowFixture, TheTablesKeysWorkOnlyOnTheGameScreen) {
+  ShowActive();
+  TFrameGame& game = *window->FrameGame;
+  std::vector<int> pauses;
+  game.FPause = [&](int ms) { pauses.push_back(ms); };
+  Key(Qt::Key_B);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Page(), window->TabIntro);
+  EXPECT_EQ(game.FKeyFocus, TargetNone);
+
+  window->IntroDone();
+  Tick(game, 60);
+  ASSERT_EQ(game.FPhase, 2);
+  pauses.clear();
+  Key(Qt::Key_B);
+  EXPECT_EQ(game.FRules.FBet, 2);
+  EXPECT_EQ(pauses, std::vector<int>{100});
+  Key(Qt::Key_2);
+  EXPECT_TRUE(game.FRules.FPlayerHand[2].Selected);
+
+  Key(Qt::Key_F1);
+  ASSERT_EQ(Page(), window->TabHelp);
+  Key(Qt::Key_B);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(game.FRules.FBet, 2);
+  EXPECT_EQ(game.FPhase, 2);
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(game.FPhase, 3);
+}
+
 } // namespace

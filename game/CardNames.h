@@ -1,0 +1,11 @@
+#pragma once
+
+// A card in words, as a person reads its picture: "Ace of diamonds", "Four
+// of spades". Plain text without Qt, so that the art's catalogue and the
+// game's screen-reader support name the same card the same way.
+
+#include <string>
+
+// Value 1..6 (the ace is 1), suit 1..4 (diamonds, clubs, hearts, spades);
+// empty for anything else.
+std::string CardName(int value, int suit);

@@ -1,0 +1,371 @@
+#include "game/ScreenGameAccessible.h"
+
+#include "game/CardNames.h"
+#include "game/ScreenGame.h"
+#include "game/ScreenGameControls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+
+namespace {
+
+constexpr int TableChildren = TGameAccessibility::TableChildren;
+constexpr int DealerNameChild = HandSize;
+constexpr int PlayerNameChild = HandSize + 1;
+constexpr int FirstPlayerCard = HandSize + 2;
+
+TFrameGame* GameOf(QWidget* widget) {
+  for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+    if (auto* game = qobject_cast<TFrameGame*>(up))
+      return game;
+  return nullptr;
+}
+
+QRect OnScreen(const QWidget* widget, const QRect& local) {
+  return {widget->mapToGlobal(local.topLeft()), local.size()};
+}
+
+bool HandsShown(const TFrameGame& game) {
+  return game.FPhase >= PhasePlayerChooses && game.FPhase <= PhaseShowdown;
+}
+
+// Something painted on the table that has no widget of its own: a card or a
+// hand name. The table owns it for as long as the table is there.
+class TTableItem : public QAccessibleInterface {
+public:
+  TTableItem(QAccessibleInterface* table, TFrameGame* game, TSide row)
+      : FTable(table), FGame(game), FRow(row) {}
+
+  bool isValid() const override { return FGame && FTable->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FTable->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return FTable; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+  QAccessibleInterface* FTable;
+  QPointer<TFrameGame> FGame;
+  TSide FRow;
+};
+
+// A card says what its picture shows. The player's cards are check boxes,
+// checked while marked, and their action is a press on the card.
+class TCardItem : public TTableItem, public QAccessibleActionInterface {
+public:
+  TCardItem(QAccessibleInterface* table, TFrameGame* game, TSide row, int slot)
+      : TTableItem(table, game, row), FSlot(slot) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (!FGame)
+      return {};
+    if (t == QAccessible::Name)
+      return CardText(*FGame, FRow, FSlot);
+    if (t == QAccessible::Description)
+      return (FRow == TSide::Player ? QStringLiteral("Your card %1") : QStringLiteral("Dealer's card %1"))
+          .arg(FSlot);
+    return {};
+  }
+  QRect rect() const override {
+    return FGame ? OnScreen(FGame->PaintBoxScreen, FGame->CardRect(FRow, FSlot)) : QRect();
+  }
+  QAccessible::Role role() const override {
+    return FRow == TSide::Player ? QAccessible::CheckBox : QAccessible::Graphic;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!FGame || FRow != TSide::Player)
+      return state;
+    state.checkable = true;
+    state.checked = HandsShown(*FGame) && FGame->FRules.FPlayerHand[FSlot].Selected;
+    state.focusable = true;
+    state.focused = FGame->FKeyFocus == FSlot;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && FRow == TSide::Player)
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override { return {toggleAction()}; }
+  void doAction(const QString& action) override {
+    if (action == toggleAction() && FGame)
+      FGame->PressTarget(FSlot);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    return action == toggleAction() ? QStringList{QString::number(FSlot)} : QStringList{};
+  }
+
+private:
+  int FSlot;
+};
+
+// The name of a hand, painted at the showdown; hidden otherwise.
+class THandNameItem : public TTableItem {
+public:
+  using TTableItem::TTableItem;
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !FGame || FGame->FPhase != PhaseShowdown)
+      return {};
+    const THandRank rank = FRow == TSide::Player ? FGame->FRules.FPlayerRank : FGame->FRules.FDealerRank;
+    const QString name = QString::fromLatin1(RankName(rank));
+    if (name.isEmpty())
+      return {};
+    return (FRow == TSide::Player ? QStringLiteral("Your hand: ") : QStringLiteral("Dealer's hand: ")) + name;
+  }
+  QRect rect() const override {
+    return FGame ? OnScreen(FGame->PaintBoxScreen, FGame->HandNameRect(FRow)) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = text(QAccessible::Name).isEmpty();
+    return state;
+  }
+};
+
+// The card area: both rows of cards and the hand names between them.
+class TAccessibleTable : public QAccessibleWidget {
+public:
+  TAccessibleTable(QWidget* area, TFrameGame* game) : QAccessibleWidget(area, QAccessible::Pane) {
+    for (int index = 0; index < TableChildren; ++index) {
+      QAccessibleInterface* item = nullptr;
+      if (index < DealerNameChild)
+        item = new TCardItem(this, game, TSide::Dealer, index + 1);
+      else if (index == DealerNameChild)
+        item = new THandNameItem(this, game, TSide::Dealer);
+      else if (index == PlayerNameChild)
+        item = new THandNameItem(this, game, TSide::Player);
+      else
+        item = new TCardItem(this, game, TSide::Player, index - FirstPlayerCard + 1);
+      FItems[index] = item;
+      FIds[index] = QAccessible::registerAccessibleInterface(item);
+    }
+  }
+  ~TAccessibleTable() override {
+    for (QAccessible::Id id : FIds)
+      QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QStringLiteral("Table") : QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return TableChildren; }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < TableChildren ? FItems[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int index = 0; index < TableChildren; ++index)
+      if (FItems[index] == child)
+        return index;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QAccessibleInterface* item : FItems)
+      if (!item->state().invisible && item->rect().contains(x, y))
+        return item;
+    return nullptr;
+  }
+
+private:
+  std::array<QAccessibleInterface*, TableChildren> FItems{};
+  std::array<QAccessible::Id, TableChildren> FIds{};
+};
+
+// Bet and Accept: push buttons whose press is a left-button click.
+class TAccessibleButton : public QAccessibleWidget {
+public:
+  TAccessibleButton(QWidget* box, TFrameGame* game, int target, const QString& name, const QString& key)
+      : QAccessibleWidget(box, QAccessible::Button), FGame(game), FTarget(target), FName(name), FKey(key) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? FName : QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (!FGame)
+      return state;
+    state.focusable = true;
+    state.focused = FGame->FKeyFocus == FTarget;
+    state.pressed = FTarget == TargetBet ? FGame->FBetDown : FGame->FAcceptDown;
+    return state;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && FGame)
+      FGame->PressTarget(FTarget);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    return action == pressAction() ? QStringList{FKey} : QStringList{};
+  }
+
+private:
+  QPointer<TFrameGame> FGame;
+  int FTarget;
+  QString FName;
+  QString FKey;
+};
+
+// A text of the screen, read with what it is about; hidden while empty.
+class TAccessibleText : public QAccessibleWidget {
+public:
+  TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> name)
+      : QAccessibleWidget(widget, role), FName(std::move(name)) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? FName() : QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = state.invisible || FName().isEmpty();
+    return state;
+  }
+
+private:
+  std::function<QString()> FName;
+};
+
+QString Prefixed(const QString& prefix, const QPointer<QLabel>& label) {
+  return label ? prefix + label->text() : QString();
+}
+
+// The game's painted controls are known by their names, which they get
+// before any text, so that no plain interface is made for them first.
+QAccessibleInterface* GameInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || widget->objectName().isEmpty())
+    return nullptr;
+  TFrameGame* game = GameOf(widget);
+  if (!game)
+    return nullptr;
+  const QString name = widget->objectName();
+  if (name == QLatin1String("PaintBoxScreen"))
+    return new TAccessibleTable(widget, game);
+  if (name == QLatin1String("PaintBoxBetButton"))
+    return new TAccessibleButton(widget, game, TargetBet, QStringLiteral("Bet"), QStringLiteral("B"));
+  if (name == QLatin1String("PaintBoxAcceptButton"))
+    return new TAccessibleButton(widget, game, TargetAccept, QStringLiteral("Accept"),
+                                 QStringLiteral("Return"));
+  if (name == QLatin1String("PaintBoxBet")) {
+    QPointer<TFrameGame> owner(game);
+    return new TAccessibleText(widget, QAccessible::StaticText, [owner] {
+      return owner ? QStringLiteral("Bet: %1").arg(owner->FRules.FBet) : QString();
+    });
+  }
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (!label)
+    return nullptr;
+  const QPointer<QLabel> text(label);
+  if (name == QLatin1String("LabelScore"))
+    return new TAccessibleText(widget, QAccessible::StaticText,
+                               [text] { return Prefixed(QStringLiteral("Your money: "), text); });
+  if (name == QLatin1String("LabelBank"))
+    return new TAccessibleText(widget, QAccessible::StaticText,
+                               [text] { return Prefixed(QStringLiteral("Bank: "), text); });
+  // The result is a notification: a screen reader speaks one when it shows.
+  if (name == QLatin1String("LabelWinLose"))
+    return new TAccessibleText(widget, QAccessible::Notification,
+                               [text] { return Prefixed(QString(), text); });
+  return nullptr;
+}
+
+// Whether anything listens: the platform's bridge once a screen reader is
+// on, or whoever turned accessibility on by hand.
+class TListening : public QAccessible::ActivationObserver {
+public:
+  void accessibilityActiveChanged(bool active) override { FActive = active; }
+  bool FActive = false;
+};
+
+// Qt keeps the observer to the end of the run, past static destruction.
+TListening& Listening() {
+  static auto* const listening = new TListening;
+  return *listening;
+}
+
+bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }
+
+} // namespace
+
+QString CardText(const TFrameGame& game, TSide row, int slot) {
+  // The dealing shows the player's backs at once and the dealer's later.
+  const bool dealt =
+      HandsShown(game) || (game.FPhase == PhaseDealing &&
+                           (row == TSide::Player || game.FPhaseTicks >= TFrameGame::DealSpreadTicks));
+  if (!dealt)
+    return QStringLiteral("Empty place");
+  const bool faceUp = HandsShown(game) && (row == TSide::Player || game.FPhase >= PhaseDealerDraws);
+  if (!faceUp)
+    return QStringLiteral("Face-down card");
+  const TCard& card = row == TSide::Player ? game.FRules.FPlayerHand[slot] : game.FRules.FDealerHand[slot];
+  return QString::fromStdString(CardName(card.Value, card.Suit));
+}
+
+TGameAccessibility::TGameAccessibility(TFrameGame& game)
+    : FTell([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }), FGame(game) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&GameInterface);
+    QAccessible::installActivationObserver(&Listening());
+    return true;
+  }();
+  (void)installed;
+}
+
+// Compares what is shown with what was last told. Without a screen reader
+// listening there is nothing to tell, and nothing is looked at.
+void TGameAccessibility::Update() {
+  if (!AnyoneListens())
+    return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen);
+  for (int index = 0; table && index < TableChildren; ++index) {
+    QAccessibleInterface* item = table->child(index);
+    const QString name = item->text(QAccessible::Name);
+    if (name != FNames[index]) {
+      if (name.isEmpty() != FNames[index].isEmpty())
+        Tell(QAccessibleEvent(item, name.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
+      FNames[index] = name;
+      Tell(QAccessibleEvent(item, QAccessible::NameChanged));
+    }
+    const bool checked = item->state().checked;
+    if (checked != FChecked[index]) {
+      FChecked[index] = checked;
+      QAccessible::State changed;
+      changed.checked = true;
+      Tell(QAccessibleStateChangeEvent(item, changed));
+    }
+  }
+  const QString bet = QString::number(FGame.FRules.FBet);
+  if (bet != FBet) {
+    FBet = bet;
+    Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
+  }
+  const QString result = FGame.LabelWinLose->text();
+  if (result != FResult) {
+    FResult = result;
+    Tell(QAccessibleEvent(FGame.LabelWinLose,
+                          result.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
+    if (!result.isEmpty())
+      Tell(QAccessibleEvent(FGame.LabelWinLose, QAccessible::Alert));
+  }
+}
+
+void TGameAccessibility::FocusMoved() {
+  if (!AnyoneListens())
+    return;
+  const int target = FGame.FKeyFocus;
+  if (target >= 1 && target <= HandSize) {
+    if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen))
+      Tell(QAccessibleEvent(table->child(FirstPlayerCard + target - 1), QAccessible::Focus));
+  } else if (target == TargetBet || target == TargetAccept) {
+    Tell(QAccessibleEvent(target == TargetBet ? FGame.PaintBoxBetButton : FGame.PaintBoxAcceptButton,
+                          QAccessible::Focus));
+  }
+}

@@ -1,0 +1,272 @@
+// What a screen reader finds on the game screen, read in process through
+// Qt's accessibility interfaces, and the events that make it speak.
+#include "game/CardNames.h"
+#include "game/ScreenGameAccessible.h"
+#include "game/ScreenGameControls.h"
+#include "screens/ScreenAbout.h"
+#include "screens/ScreenHelp.h"
+#include "screens/ScreenIntro.h"
+#include "test_game_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Names = std::vector<QString>;
+
+struct TToldEvent {
+  QAccessible::Event Type;
+  QString Name;
+  bool CheckedChanged;
+};
+
+struct AccessibleTest : GameFixture {
+  std::vector<TToldEvent> told;
+
+  // A screen reader listens, and what the bridge would publish is recorded.
+  void SetUp() override {
+    GameFixture::SetUp();
+    screen->show();
+    screen->FAccessibility->FTell = [this](QAccessibleEvent& event) {
+      QAccessibleInterface* target = event.accessibleInterface();
+      bool checked = false;
+      if (event.type() == QAccessible::StateChanged)
+        checked = static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
+      told.push_back({event.type(), target ? target->text(QAccessible::Name) : QString(), checked});
+    };
+    QAccessible::setActive(true);
+  }
+  void TearDown() override { QAccessible::setActive(false); }
+
+  QAccessibleInterface* Of(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
+  QAccessibleInterface* Table() const { return Of(screen->PaintBoxScreen); }
+  QAccessibleInterface* PlayerCard(int slot) const { return Table()->child(6 + slot); }
+  QAccessibleInterface* DealerCard(int slot) const { return Table()->child(slot - 1); }
+
+  bool WasTold(QAccessible::Event type, const QString& name) const {
+    for (const TToldEvent& event : told)
+      if (event.Type == type && event.Name == name)
+        return true;
+    return false;
+  }
+};
+
+QString NameOf(const TCard& card) { return QString::fromStdString(CardName(card.Value, card.Suit)); }
+
+TEST(CardNames, ValueAndSuitInWords) {
+  EXPECT_EQ(CardName(1, 1), "Ace of diamonds");
+  EXPECT_EQ(CardName(2, 2), "Two of clubs");
+  EXPECT_EQ(CardName(5, 3), "Five of hearts");
+  EXPECT_EQ(CardName(6, 4), "Six of spades");
+  for (auto [value, suit] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 5}})
+    EXPECT_EQ(CardName(value, suit), "") << value << "," << suit;
+}
+
+TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
+  screen->Activate();
+  QAccessibleInterface* table = Table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->childCount(), 12);
+  EXPECT_EQ(table->text(QAccessible::Name), "Table");
+  EXPECT_EQ(PlayerCard(1)->text(QAccessible::Name), "Face-down card") << "the backs being dealt";
+  EXPECT_EQ(DealerCard(1)->text(QAccessible::Name), "Empty place") << "the dealer's backs come later";
+
+  Deal();
+  SetHands(Straight, FullHouse);
+  screen->FRules.ToggleCard(TSide::Player, 2);
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    QAccessibleInterface* card = PlayerCard(slot);
+    EXPECT_EQ(card->parent(), table);
+    EXPECT_EQ(table->indexOfChild(card), 6 + slot);
+    EXPECT_EQ(card->role(), QAccessible::CheckBox);
+    EXPECT_EQ(card->text(QAccessible::Name), NameOf(screen->FRules.FPlayerHand[slot]));
+    EXPECT_EQ(card->text(QAccessible::Description), QStringLiteral("Your card %1").arg(slot));
+    EXPECT_TRUE(card->state().checkable);
+    EXPECT_EQ(card->state().checked, slot == 2);
+    // Where it is painted, raised when marked.
+    const QRect painted(34 + 56 * (slot - 1), slot == 2 ? 160 : 170, 50, 70);
+    EXPECT_EQ(card->rect(), QRect(screen->PaintBoxScreen->mapToGlobal(painted.topLeft()), painted.size()));
+    EXPECT_EQ(table->childAt(card->rect().center().x(), card->rect().center().y()), card);
+    QAccessibleInterface* dealer = DealerCard(slot);
+    EXPECT_EQ(dealer->role(), QAccessible::Graphic);
+    EXPECT_EQ(dealer->text(QAccessible::Name), "Face-down card");
+    EXPECT_FALSE(dealer->state().checkable);
+    EXPECT_EQ(dealer->actionInterface(), nullptr);
+  }
+  EXPECT_EQ(PlayerCard(1)->text(QAccessible::Name), "Ace of diamonds");
+  EXPECT_TRUE(table->child(5)->state().invisible) << "no hand names before the showdown";
+  screen->FRules.ToggleCard(TSide::Player, 2);
+
+  screen->ImageAcceptClick();
+  Tick(50);
+  screen->ImageAcceptClick();
+  Tick(50 + 50 + 10 + 2);
+  ASSERT_EQ(screen->FPhase, 8);
+  for (int slot = 1; slot <= HandSize; ++slot)
+    EXPECT_EQ(DealerCard(slot)->text(QAccessible::Name), NameOf(screen->FRules.FDealerHand[slot]));
+  EXPECT_EQ(table->child(5)->text(QAccessible::Name), "Dealer's hand: Full House");
+  EXPECT_EQ(table->child(6)->text(QAccessible::Name), "Your hand: Straight");
+  EXPECT_FALSE(table->child(6)->state().invisible);
+}
+
+TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
+  screen->Activate();
+  Deal();
+  ClearRecords();
+  QAccessibleActionInterface* toggle = PlayerCard(4)->actionInterface();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+  EXPECT_EQ(toggle->keyBindingsForAction(QAccessibleActionInterface::toggleAction()), QStringList{"4"});
+  toggle->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(Marked(), std::vector<int>{4});
+  EXPECT_TRUE(PlayerCard(4)->state().checked);
+  EXPECT_EQ(SoundNames(), Names{"select.wav"});
+
+  QAccessibleInterface* bet = Of(screen->PaintBoxBetButton);
+  QAccessibleInterface* accept = Of(screen->PaintBoxAcceptButton);
+  EXPECT_EQ(bet->role(), QAccessible::Button);
+  EXPECT_EQ(bet->text(QAccessible::Name), "Bet");
+  EXPECT_EQ(accept->role(), QAccessible::Button);
+  EXPECT_EQ(accept->text(QAccessible::Name), "Accept");
+  EXPECT_EQ(bet->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  ClearRecords();
+  bet->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(screen->FRules.FBet, 2);
+  EXPECT_EQ(SoundNames(), Names{"bet.wav"});
+  EXPECT_EQ(pauses, std::vector<int>{100});
+  EXPECT_EQ(Of(screen->PaintBoxBet)->text(QAccessible::Name), "Bet: 2");
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
+  EXPECT_EQ(Of(screen->LabelBank)->text(QAccessible::Name), "Bank: 100");
+
+  ClearRecords();
+  accept->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(screen->FPhase, 3);
+  EXPECT_EQ(pauses, std::vector<int>{500});
+  EXPECT_EQ(SoundNames(), (Names{"accept.wav", "select.wav"}));
+  // Outside its phases the press is ignored, as a click is.
+  ClearRecords();
+  accept->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  toggle->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(screen->FPhase, 3);
+  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsANotification) {
+  screen->Activate();
+  Deal();
+  SetHands(Straight, FullHouse);
+  told.clear();
+  Tick();
+  EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Ace of diamonds")) << "a new name after the hands changed";
+  screen->PressTarget(1);
+  bool checkedTold = false;
+  for (const TToldEvent& event : told)
+    checkedTold |=
+        event.Type == QAccessible::StateChanged && event.CheckedChanged && event.Name == "Ace of diamonds";
+  EXPECT_TRUE(checkedTold) << "marking a card tells its checked state";
+  screen->PressTarget(1);
+
+  told.clear();
+  screen->ImageBetClick();
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
+  Tick();
+  EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Bet: 2"));
+
+  QAccessibleInterface* result = Of(screen->LabelWinLose);
+  EXPECT_EQ(result->role(), QAccessible::Notification);
+  EXPECT_TRUE(result->state().invisible);
+  screen->ImageAcceptClick();
+  Tick(50);
+  screen->ImageAcceptClick();
+  Tick(50 + 50 + 10 + 1);
+  told.clear();
+  Tick(); // the result step
+  EXPECT_EQ(result->text(QAccessible::Name), "You win!");
+  EXPECT_FALSE(result->state().invisible);
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "You win!"));
+  EXPECT_TRUE(WasTold(QAccessible::Alert, "You win!"));
+  Tick(98);
+  EXPECT_TRUE(result->state().invisible) << "cleared with the next turn";
+}
+
+TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
+  screen->Activate();
+  Deal();
+  SetHands(Straight, FullHouse);
+  screen->ImageAcceptClick();
+  Tick(50);
+  screen->ImageAcceptClick();
+  Tick(50 + 50 + 10);
+  told.clear();
+  Tick();
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your hand: Straight"));
+  EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Dealer's hand: Full House"));
+}
+
+TEST_F(AccessibleTest, TabMovesTheScreenReadersFocusToo) {
+  screen->Activate();
+  Deal();
+  told.clear();
+  screen->MoveKeyFocus(1);
+  EXPECT_TRUE(WasTold(QAccessible::Focus, PlayerCard(1)->text(QAccessible::Name)));
+  EXPECT_TRUE(PlayerCard(1)->state().focused);
+  screen->MoveKeyFocus(-1);
+  EXPECT_TRUE(WasTold(QAccessible::Focus, "Accept"));
+  EXPECT_TRUE(Of(screen->PaintBoxAcceptButton)->state().focused);
+  EXPECT_FALSE(PlayerCard(1)->state().focused);
+}
+
+// Without a screen reader nothing is looked at or told.
+TEST_F(AccessibleTest, NothingIsToldWhileNoScreenReaderListens) {
+  QAccessible::setActive(false);
+  screen->Activate();
+  told.clear();
+  Deal();
+  for (const TToldEvent& event : told)
+    EXPECT_NE(event.Type, QAccessible::ObjectShow);
+}
+
+TEST(OtherScreens, TheirTextsAndPicturesHaveNames) {
+  TFrameIntro intro;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(intro.LabelPresents)->text(QAccessible::Name), "Presents");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(intro.ImageTitle)->text(QAccessible::Name), "Druvelo");
+  TFrameAbout about;
+  QAccessibleTextInterface* aboutText =
+      QAccessible::queryAccessibleInterface(about.MemoText)->textInterface();
+  ASSERT_NE(aboutText, nullptr);
+  EXPECT_TRUE(aboutText->text(0, aboutText->characterCount()).contains("the Druvelo team"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(about.LabelTitle)->text(QAccessible::Name), "Druvelo");
+
+  // The help text line by line, as a screen reader's line command reads it.
+  TFrameHelp help;
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(help.MemoText)->textInterface();
+  ASSERT_NE(text, nullptr);
+  QStringList lines;
+  // The offset at the end of a wrapped line may still belong to that line.
+  for (int from = 0, covered = 0; from < text->characterCount(); ++from) {
+    int start = 0, end = 0;
+    const QString line = text->textAtOffset(from, QAccessible::LineBoundary, &start, &end);
+    if (start >= covered && end > start) {
+      lines << line;
+      covered = end;
+      from = end - 1;
+    }
+  }
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines[0].startsWith("Druvelo is a simple gambling game")) << lines[0].toStdString();
+  // Line by line as shown, the empty lines passed over: the whole text.
+  EXPECT_GE(lines.size(), 21);
+  const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+  EXPECT_EQ(letters(lines.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(help.ImageScrollDown)->text(QAccessible::Name),
+            "Page down");
+}
+
+} // namespace
