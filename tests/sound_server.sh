@@ -105,17 +105,7 @@ sleep 1
 stop_server
 sleep 3
 alive || fail "the game ended when the sound server stopped: $(tail -n 5 "$runtime/game.log")"
-# Game > Exit, through the menu bar.
-xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
-sleep 0.4
-xdotool key Down Down Return
-for _ in $(seq 40); do
-  alive || break
-  sleep 0.25
-done
-alive && fail "the game no longer answers its menu after the sound server stopped"
-status=0
-wait "$game" || status=$?
+exit_through_menu || fail "the game no longer answers its menu after the sound server stopped"
 game=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status after the sound server stopped"
 echo "sound server: the game played on when the server stopped, and exited from its menu"

@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 shots=$(realpath -m "${2:-$(dirname "$program")/wayland}")
 mkdir -p "$shots"
+source "$here/game_window.sh"
 
 fail() {
   echo "wayland: $*" >&2
@@ -19,7 +20,6 @@ fail() {
 
 # The fallback half runs inside its own virtual X display (see the end).
 if [ "${DRUVELO_WAYLAND_FALLBACK:-}" = 1 ]; then
-  source "$here/game_window.sh"
   cd "$shots"
   unset QT_QPA_PLATFORM
   WAYLAND_DISPLAY=druvelo-no-compositor XDG_SESSION_TYPE=wayland SDL_AUDIODRIVER=dummy \
@@ -59,7 +59,6 @@ done
 (cd "$runtime" && WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
   WAYLAND_DEBUG=client exec "$program") 2>"$shots/game.log" &
 game=$!
-alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
 
 # The intro runs 5.2 s and the dealing 1.2 s.
 sleep 9
