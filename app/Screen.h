@@ -79,6 +79,7 @@ protected:
 
 private:
   void FormCreate();
+  int AddOwnTitleBar();
   void SetMenusEnabled(bool enabled);
 };
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game as a native client of a headless Wayland compositor: it stays up
 # through the intro and the first deal without a platform warning, its window
-# carries the desktop entry's id, and a screenshot of the compositor's output
-# shows the table with the dealt cards. Then the fallback: on a Wayland desktop whose compositor
+# carries the desktop entry's id, it is drawn with its own title bar and no
+# frame of Qt's (whose title bar would offer a maximise button), and a
+# screenshot of the compositor's output shows the table with the dealt
+# cards. Then the fallback: on a Wayland desktop whose compositor
 # does not answer, the game opens its window on X11.
 # Usage: tests/wayland.sh PROGRAM [SHOTS_DIR]
 # (needs weston, qt6-wayland, xvfb, xdotool and imagemagick)
@@ -71,6 +73,12 @@ if [ -s "$shots/messages.log" ]; then
 fi
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("druvelo")' "$shots/game.log" ||
   fail "the window's application id is not the desktop entry's, druvelo"
+
+# Qt's own frame would widen every buffer by its borders and put a maximise
+# button in its title bar: the window's buffers are exactly its 410 pixels
+# wide, its own title bar (minimise and close) included.
+widths=$(grep -o 'wl_shm_pool@[0-9]*\.create_buffer([^)]*)' "$shots/game.log" | awk -F', ' '{ print $3 }' | sort -u)
+[ "$widths" = 410 ] || fail "the window is drawn with a frame of Qt's (buffer widths: $(echo $widths))"
 
 rm -f "$shots"/wayland-screenshot*.png
 (cd "$shots" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter) ||
