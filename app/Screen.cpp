@@ -1,4 +1,5 @@
 #include "app/Screen.h"
+#include "app/TitleBar.h"
 
 #include "game/ScreenGame.h"
 #include "screens/Fonts.h"
@@ -57,6 +58,16 @@ template <typename TScreen> TScreen* FillPage(QWidget* page, QSize pageSize) {
   return screen;
 }
 
+// A window of fixed size: minimise and close, no maximise. Where the window
+// draws its own title bar, the compositor draws no frame at all (and Qt keeps
+// the frameless hint only without the button hints).
+Qt::WindowFlags FrameFlags() {
+  if (TTitleBar::Wanted())
+    return Qt::Window | Qt::FramelessWindowHint;
+  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : IconSizes)
@@ -66,10 +77,7 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-TFormScreen::TFormScreen(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   FormScreen = this;
   setWindowTitle(QStringLiteral("Druvelo"));
   setWindowIcon(ProgramIcon());
@@ -131,7 +139,8 @@ TFormScreen::TFormScreen(QWidget* parent)
   // The menu bar sits above the 410 x 329 client area and adds its own
   // height, so the panel and the status bar keep their sizes in any style.
   const int menuHeight = MainMenu->isNativeMenuBar() ? 0 : MainMenu->sizeHint().height();
-  setFixedSize(ClientWidth, menuHeight + ClientHeight);
+  const int titleHeight = AddOwnTitleBar();
+  setFixedSize(ClientWidth, titleHeight + menuHeight + ClientHeight);
   if (const QScreen* desktop = screen())
     move(desktop->availableGeometry().center() - rect().center());
 
@@ -142,6 +151,17 @@ TFormScreen::TFormScreen(QWidget* parent)
 TFormScreen::~TFormScreen() {
   if (FormScreen == this)
     FormScreen = nullptr;
+}
+
+// Where the window draws its own title bar (on Wayland), the bar sits above
+// the menu bar and the compositor draws no frame; answers the bar's height.
+int TFormScreen::AddOwnTitleBar() {
+  if (!TTitleBar::Wanted())
+    return 0;
+  auto* titleBar = new TTitleBar(this);
+  titleBar->setGeometry(0, 0, ClientWidth, TTitleBar::Height);
+  setContentsMargins(0, TTitleBar::Height, 0, 0);
+  return TTitleBar::Height;
 }
 
 void TFormScreen::FormCreate() {

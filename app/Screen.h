@@ -81,6 +81,7 @@ protected:
 
 private:
   void FormCreate();
+  int AddOwnTitleBar();
   void SetMenusEnabled(bool enabled);
 };
 

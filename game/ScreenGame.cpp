@@ -91,6 +91,28 @@ void KeepForTheRun(Mix_Chunk* sound) {
   kept->push_back(sound);
 }
 
+// A sound server's volume control lists the stream under the game's name, its
+// role and its icon, where a player turns the game down. SDL passes the role
+// on to PipeWire only; PulseAudio takes the role and the icon from the
+// client's properties in the environment. What the user set there wins.
+const char* const StreamAppName = "Druvelo";
+const char* const StreamName = "Music and effects";
+const char* const StreamRole = "game";
+const char* const ServerProperties[][2] = {
+    {"PULSE_PROP_media.role", StreamRole},
+    {"PULSE_PROP_application.icon_name", "druvelo"},
+};
+
+void NameAudioStream() {
+  SDL_SetHint(SDL_HINT_APP_NAME, StreamAppName);
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName);
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName);
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamRole);
+  for (const auto& [variable, value] : ServerProperties)
+    if (!qEnvironmentVariableIsSet(variable))
+      qputenv(variable, value);
+}
+
 } // namespace
 
 TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
@@ -276,6 +298,7 @@ void TFrameGame::ShowMoney() {
 // would then ignore them; it is told to leave them alone.
 void TFrameGame::OpenAudio() {
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  NameAudioStream();
   FAudioOpen = Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioBuffer) != -1;
   if (!FAudioOpen) {
     Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SDL_GetError())));

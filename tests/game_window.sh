@@ -20,4 +20,23 @@ start_game() {
 }
 
 # Alive, and not a zombie waiting to be reaped.
-alive() { [ -r /proc/$game/stat ] && [ "$(awk '{ print $3 }' /proc/$game/stat)" != Z ]; }
+alive() {
+  local state
+  state=$(awk '{ print $3 }' /proc/$game/stat 2>/dev/null) && [ "$state" != Z ]
+}
+
+# Game > Exit, through the menu bar; waits up to 20 s (a loaded machine is
+# slow to show the menu) for the program to end and sets $status to its exit
+# status. Fails while it still runs.
+exit_through_menu() {
+  xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
+  sleep 0.4
+  xdotool key Down Down Return
+  for _ in $(seq 80); do
+    alive || break
+    sleep 0.25
+  done
+  alive && return 1
+  status=0
+  wait $game || status=$?
+}

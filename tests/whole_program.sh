@@ -94,17 +94,7 @@ sleep 0.4
 snap back
 [ "$(pixel back 20 150)" = "$side" ] || fail "Esc did not return to the game"
 
-# Game > Exit, through the menu bar.
-xdotool mousemove $((X + 20)) $((Y + menu / 2)) click 1
-sleep 0.4
-xdotool key Down Down Return
-for _ in $(seq 40); do
-  alive || break
-  sleep 0.25
-done
-alive && fail "Game > Exit did not end the program"
-status=0
-wait $game || status=$?
+exit_through_menu || fail "Game > Exit did not end the program"
 trap - EXIT
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "whole program: deal, marks, bet, exchange, showdown, help, exit all seen"
