@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -17,6 +18,12 @@ constexpr char Magic[] = {'K', 'Q', 'Z', 'R', 'A'};
 constexpr std::uint16_t Version = 256;
 constexpr std::size_t HeaderSize = 8;
 constexpr std::size_t FirstIndexSlots = 16;
+// A slot of the index holds 1 + an entry's position in its low bits and a
+// few bits of its name's hash above them, so that most slots of other names
+// are passed over without comparing names. Entries take 5 bytes or more and
+// start below 2^31, so fewer than 2^29 fit in any archive.
+constexpr int SlotEntryBits = 29;
+constexpr std::uint32_t SlotEntryMask = (std::uint32_t(1) << SlotEntryBits) - 1;
 // Buffers from this size on are aligned for huge pages: a large archive then
 // costs a few hundred page faults instead of tens of thousands, and the
 // descrambling pass over it no longer misses the TLB on every page.
@@ -30,31 +37,48 @@ struct TReadError {};
 // whatever its locale.
 char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i]))
-      return false;
-  return true;
-}
-
-// FNV-1a over the folded name, then spread by a Fibonacci multiplication so
-// that the high bits, which pick the slot, depend on every byte.
-std::size_t FoldedHash(std::string_view name) {
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  for (char c : name) {
-    hash ^= static_cast<std::uint8_t>(Fold(c));
-    hash *= 0x100000001B3ULL;
-  }
-  return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> 32);
-}
-
 struct TFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 } // namespace
+
+// A name upper-cased into a buffer as long as the longest name the format
+// holds, so that a lookup folds without allocating.
+class TResources::TFolded {
+public:
+  // False for a name too long to be in any archive.
+  bool Set(std::string_view name) {
+    if (name.size() > sizeof FBytes)
+      return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      FBytes[i] = Fold(name[i]);
+    FLength = name.size();
+    // Spread by a Fibonacci multiplication, so that the slot and the tag
+    // depend on every bit of the hash.
+    const std::uint64_t hash = std::hash<std::string_view>{}(View());
+    FHash = static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ULL) >> 32);
+    return true;
+  }
+  std::string_view View() const { return {FBytes, FLength}; }
+  std::size_t Hash() const { return FHash; }
+  // The bits of a slot above its entry: the hash's highest bits.
+  std::uint32_t Tag() const { return FHash & ~SlotEntryMask; }
+  // Whether a name as stored folds to this one.
+  bool Matches(std::string_view stored) const {
+    if (stored.size() != FLength)
+      return false;
+    for (std::size_t i = 0; i < FLength; ++i)
+      if (Fold(stored[i]) != FBytes[i])
+        return false;
+    return true;
+  }
+
+private:
+  char FBytes[std::numeric_limits<std::uint8_t>::max()];
+  std::size_t FLength = 0;
+  std::uint32_t FHash = 0;
+};
 
 TResource::TResource(std::int32_t offset, std::int32_t size) : FOffset(offset), FSize(size) {}
 
@@ -229,27 +253,34 @@ void TResources::IndexAll() {
   for (std::size_t i = 0; i < FList.size(); ++i) {
     if (2 * (FIndexedNames + 1) > FIndex.size())
       GrowIndex();
-    std::uint32_t& slot = FIndex[SlotOf(NameOf(i))];
+    TFolded name;
+    name.Set(NameOf(i));
+    std::uint32_t& slot = FIndex[SlotOf(name)];
     FIndexedNames += slot == 0;
     // Later entries overwrite earlier ones, so the one nearest the end wins.
-    slot = static_cast<std::uint32_t>(i + 1);
+    slot = name.Tag() | static_cast<std::uint32_t>(i + 1);
   }
 }
 
 void TResources::GrowIndex() {
   std::vector<std::uint32_t> held(FIndex.size() * 2, 0);
   held.swap(FIndex);
-  for (std::uint32_t entry : held)
-    if (entry != 0)
-      FIndex[SlotOf(NameOf(entry - 1))] = entry;
+  TFolded name;
+  for (std::uint32_t entry : held) {
+    if (entry == 0)
+      continue;
+    name.Set(NameOf((entry & SlotEntryMask) - 1));
+    FIndex[SlotOf(name)] = entry;
+  }
 }
 
 // The slot of that name, or the empty slot where it would go.
-std::size_t TResources::SlotOf(std::string_view name) const {
+std::size_t TResources::SlotOf(const TFolded& name) const {
   const std::size_t mask = FIndex.size() - 1;
-  for (std::size_t slot = FoldedHash(name) & mask;; slot = (slot + 1) & mask) {
+  const std::uint32_t tag = name.Tag();
+  for (std::size_t slot = name.Hash() & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t entry = FIndex[slot];
-    if (entry == 0 || SameFolded(NameOf(entry - 1), name))
+    if (entry == 0 || ((entry & ~SlotEntryMask) == tag && name.Matches(NameOf((entry & SlotEntryMask) - 1))))
       return slot;
   }
 }
@@ -278,8 +309,9 @@ void TResources::ScrambleBytes(std::uint8_t* bytes, std::size_t count) {
 }
 
 const TResource* TResources::Find(std::string_view name) const {
-  if (FIndex.empty())
+  TFolded folded;
+  if (FIndex.empty() || !folded.Set(name))
     return nullptr;
-  const std::uint32_t entry = FIndex[SlotOf(name)];
-  return entry == 0 ? nullptr : &FList[entry - 1];
+  const std::uint32_t entry = FIndex[SlotOf(folded)];
+  return entry == 0 ? nullptr : &FList[(entry & SlotEntryMask) - 1];
 }

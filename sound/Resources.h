@@ -86,6 +86,7 @@ public:
   static void ScrambleBytes(std::uint8_t* bytes, std::size_t count);
 
 private:
+  class TFolded;
   struct TFreeBuffer {
     void operator()(std::uint8_t* bytes) const noexcept;
   };
@@ -109,7 +110,7 @@ private:
   void DescrambleAll();
   void IndexAll();
   void GrowIndex();
-  std::size_t SlotOf(std::string_view name) const;
+  std::size_t SlotOf(const TFolded& name) const;
   static void DescrambleEntry(TResource& entry);
   static std::uint8_t Descramble(std::uint8_t value);
 
