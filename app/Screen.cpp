@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -141,8 +142,7 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   const int menuHeight = MainMenu->isNativeMenuBar() ? 0 : MainMenu->sizeHint().height();
   const int titleHeight = AddOwnTitleBar();
   setFixedSize(ClientWidth, titleHeight + menuHeight + ClientHeight);
-  if (const QScreen* desktop = screen())
-    move(desktop->availableGeometry().center() - rect().center());
+  CentreOnScreen();
 
   qApp->installEventFilter(this);
   FormCreate();
@@ -222,6 +222,27 @@ void TFormScreen::SetMenusEnabled(bool enabled) {
     for (QAction* command : menu->actions())
       command->setEnabled(enabled);
   }
+}
+
+// Centred means the whole window, frame and title bar included, on the screen
+// it opens on. Before it is shown the frame is not known and the window alone
+// is centred; a window manager then frames it and reports its new place,
+// and the window is centred once more with the frame it now has.
+void TFormScreen::CentreOnScreen() {
+  const QWindow* handle = windowHandle();
+  const QScreen* desktop = handle && handle->screen() ? handle->screen() : screen();
+  if (!desktop)
+    return;
+  const QRect frame = frameGeometry();
+  move(desktop->availableGeometry().center() - QRect(QPoint(0, 0), frame.size()).center());
+}
+
+void TFormScreen::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (FCentredWithFrame || !isVisible() || frameGeometry() == geometry())
+    return;
+  FCentredWithFrame = true;
+  CentreOnScreen();
 }
 
 // The window's own key preview: every key reaches the window before the

@@ -78,11 +78,17 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
 private:
   void FormCreate();
   int AddOwnTitleBar();
   void SetMenusEnabled(bool enabled);
+  void CentreOnScreen();
+
+  // The window has been centred with its frame, which a window manager adds
+  // only once the window is shown; without one there is no frame to wait for.
+  bool FCentredWithFrame = false;
 };
 
 // The main window, for the code that needs it without a reference passed

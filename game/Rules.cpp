@@ -29,7 +29,9 @@ int TRules::CardsInDeck() const {
   return count;
 }
 
-int TRules::Random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+int TRules::Random(int n) {
+  return FRandomSource ? FRandomSource(n) : std::uniform_int_distribution<int>(0, n - 1)(FRandom);
+}
 
 // At least 8 cards are always left in the deck, so this ends after three
 // attempts on average.

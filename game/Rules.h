@@ -77,6 +77,9 @@ public:
   // Deal seeds the random generator from this source every time; the game
   // reads the clock, tests and tools pass a fixed or reproducible source.
   std::function<std::uint64_t()> FSeedSource;
+  // Where the draws take their numbers from: given n, a number from 0 to
+  // n - 1. Empty means the seeded generator, which is what the game uses.
+  std::function<int(int n)> FRandomSource;
   // Starts the select sound; empty means silence.
   std::function<void()> FOnSelect;
 

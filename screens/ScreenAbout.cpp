@@ -15,8 +15,8 @@ constexpr int TitleHeight = 25;
 } // namespace
 
 const QStringList TFrameAbout::AboutLines = {
-    QStringLiteral("Programming, graphics, music and sound by the Druvelo team"),
-    QStringLiteral("Voice acting by the Druvelo team"),
+    QStringLiteral("Programming, graphics, music, sound: the Druvelo team"),
+    QStringLiteral("Voice acting: none, the game has no voices"),
     QString(),
     QStringLiteral("Copyright (c) 2026 the Druvelo team"),
     QString(),

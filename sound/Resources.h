@@ -3,12 +3,17 @@
 // The sound archive, data.dat: named entries whose data bytes are stored
 // scrambled. The whole file is read in one piece, every entry is descrambled
 // once in place, and entries are handed out as pointers into that buffer.
+//
+// Beside the file's own bytes an entry costs the reader 16 bytes, and each
+// distinct name a few more in the index, so a load needs a few times the
+// file's size at most, whatever the file holds: a file of millions of empty
+// entries cannot ask for more memory than that.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +32,38 @@ public:
 
 class TResources {
 public:
+  // The entries in file order, each with its name: a view of the archive,
+  // valid until the next Load or Clear.
+  class TEntryList {
+  public:
+    using value_type = std::pair<std::string_view, const TResource*>;
+    class iterator {
+    public:
+      iterator(const TResources* archive, std::size_t index) : FArchive(archive), FIndex(index) {}
+      value_type operator*() const { return FArchive->EntryAt(FIndex); }
+      iterator& operator++() {
+        ++FIndex;
+        return *this;
+      }
+      bool operator==(const iterator&) const = default;
+
+    private:
+      const TResources* FArchive;
+      std::size_t FIndex;
+    };
+
+    std::size_t size() const { return FArchive->FList.size(); }
+    bool empty() const { return FArchive->FList.empty(); }
+    value_type operator[](std::size_t index) const { return FArchive->EntryAt(index); }
+    iterator begin() const { return {FArchive, 0}; }
+    iterator end() const { return {FArchive, size()}; }
+
+  private:
+    friend class TResources;
+    explicit TEntryList(const TResources& archive) : FArchive(&archive) {}
+    const TResources* FArchive;
+  };
+
   TResources() = default;
   virtual ~TResources();
   TResources(const TResources&) = delete;
@@ -37,11 +74,11 @@ public:
   bool Load(const std::string& fileName);
   // The entry of that name, letter case ignored; the last in the file wins.
   // Null when there is none.
-  const TResource* Find(const std::string& name) const;
+  const TResource* Find(std::string_view name) const;
   void Clear();
 
-  // The entries in file order, for tools that list an archive.
-  const std::vector<std::pair<std::string, std::unique_ptr<TResource>>>& Entries() const { return FList; }
+  // For tools that list an archive.
+  TEntryList Entries() const { return TEntryList(*this); }
 
   // The byte as stored in the archive for a plain byte, and the other way
   // round: the transform is its own inverse. For tools that write archives.
@@ -49,6 +86,7 @@ public:
   static void ScrambleBytes(std::uint8_t* bytes, std::size_t count);
 
 private:
+  class TFolded;
   struct TFreeBuffer {
     void operator()(std::uint8_t* bytes) const noexcept;
   };
@@ -65,16 +103,27 @@ private:
   std::uint8_t ReadByte();
   std::uint16_t ReadWord();
   std::int32_t ReadDWord();
-  std::string ReadString();
+  std::string_view ReadString();
+  bool SkipEntry(std::int32_t& offset, std::int32_t& size);
   bool ReadEntry();
   void RelocateAll();
   void DescrambleAll();
   void IndexAll();
+  void GrowIndex();
+  std::size_t SlotOf(const TFolded& name) const;
   static void DescrambleEntry(TResource& entry);
   static std::uint8_t Descramble(std::uint8_t value);
 
+  // An entry's name is not copied: it stays in the buffer, just after the
+  // previous entry's data.
+  std::string_view NameOf(std::size_t index) const;
+  TEntryList::value_type EntryAt(std::size_t index) const { return {NameOf(index), &FList[index]}; }
+
   TStream FStream;
-  std::vector<std::pair<std::string, std::unique_ptr<TResource>>> FList;
-  // Upper-cased name to the position in FList of the last entry of that name.
-  std::unordered_map<std::string, std::size_t> FIndex;
+  std::vector<TResource> FList;
+  // A hash table over the upper-cased names, open addressing: a slot holds
+  // 0 or 1 + the position in FList of the last entry of its name. Never
+  // more than half full.
+  std::vector<std::uint32_t> FIndex;
+  std::size_t FIndexedNames = 0;
 };

@@ -69,11 +69,11 @@ protected:
     for (const auto& [name, entry] : archive.Entries()) {
       Mix_Chunk* chunk =
           entry->FData ? Mix_LoadWAV_RW(SDL_RWFromMem(entry->FData, entry->FSize), 1) : nullptr;
-      FErrors[name] = chunk ? std::string() : std::string(Mix_GetError()) + " ";
+      FErrors[std::string(name)] = chunk ? std::string() : std::string(Mix_GetError()) + " ";
       if (!chunk)
         continue;
       const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-      FDecoded[name].assign(samples, samples + chunk->alen / sizeof(std::int16_t));
+      FDecoded[std::string(name)].assign(samples, samples + chunk->alen / sizeof(std::int16_t));
       Mix_FreeChunk(chunk);
     }
 

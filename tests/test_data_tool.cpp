@@ -78,10 +78,14 @@ TEST_F(DataToolTest, PackListExtractRoundTrip) {
   ASSERT_EQ(Run("extract data.dat sub"), 0) << FErr;
   EXPECT_EQ(FOut, "");
 
-  // Packing what was extracted gives the same archive again.
+  // Written to a file too, the later of two entries of a name is the one
+  // extracted.
   ASSERT_EQ(Run("extract data.dat bet.wav -o x.wav"), 0);
+  EXPECT_EQ(ReadFile(Path("x.wav")), "later");
+
+  // Packing what was extracted gives the same archive again.
   ASSERT_EQ(Run("extract data.dat music.ogg -o y"), 0);
-  ASSERT_EQ(Run("pack again.dat bet.wav=bet.wav music.ogg=y sub=empty BET.WAV=bet2.wav"), 0);
+  ASSERT_EQ(Run("pack again.dat bet.wav=bet.wav music.ogg=y sub=empty BET.WAV=x.wav"), 0);
   EXPECT_EQ(ReadFile(Path("again.dat")), archive);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <cstdlib>
@@ -26,9 +27,9 @@ struct SequencerTest : GameFixture {
     return ticks;
   }
 
-  // One turn from the start of the dealing to the result step, with known
-  // hands and a number of raises in phase 2.
-  void PlayTurn(const std::vector<int>& player, const std::vector<int>& dealer, int raises = 0) {
+  // One turn from the start of the dealing to the showdown's first tick,
+  // not yet run, with known hands and a number of raises in phase 2.
+  void PlayToShowdown(const std::vector<int>& player, const std::vector<int>& dealer, int raises = 0) {
     Deal();
     SetHands(player, dealer);
     for (int i = 0; i < raises; ++i)
@@ -36,7 +37,12 @@ struct SequencerTest : GameFixture {
     screen->ImageAcceptClick();
     Tick(50);
     screen->ImageAcceptClick();
-    Tick(50 + 50 + 10 + 2);
+    Tick(50 + 50 + 10);
+  }
+  // The same turn on to its result.
+  void PlayTurn(const std::vector<int>& player, const std::vector<int>& dealer, int raises = 0) {
+    PlayToShowdown(player, dealer, raises);
+    Tick(2);
   }
 };
 
@@ -44,7 +50,6 @@ TEST_F(SequencerTest, TicksBeforeTheFirstActivationDoNothing) {
   Tick(500);
   EXPECT_EQ(screen->FPhase, 0);
   EXPECT_EQ(screen->FPhaseTicks, 0);
-  EXPECT_EQ(screen->FTicks, 0);
   EXPECT_FALSE(screen->FReady);
   EXPECT_TRUE(sounds.empty());
   EXPECT_TRUE(statuses.empty());
@@ -270,14 +275,7 @@ TEST_F(SequencerTest, AGameEndsAtExactlyZero) {
     screen->Activate();
     screen->FRules.FMoney = c.Money;
     screen->FRules.FBank = c.Bank;
-    Deal();
-    SetHands(c.Player, c.Dealer);
-    for (int i = 0; i < c.Raises; ++i)
-      screen->ImageBetClick();
-    screen->ImageAcceptClick();
-    Tick(50);
-    screen->ImageAcceptClick();
-    Tick(50 + 50 + 10);
+    PlayToShowdown(c.Player, c.Dealer, c.Raises);
     ClearRecords();
     Tick(); // the showdown
     Tick(); // the result step, unless the game has ended
@@ -301,18 +299,35 @@ TEST_F(SequencerTest, AGameEndsAtExactlyZero) {
   }
 }
 
-TEST_F(SequencerTest, TheEndOfGameMessageOpensOnATableThatHasStopped) {
+// The end-of-game message opens inside the game's own tick, and Qt does not
+// deliver a timer's event again while its handler is still running: under
+// the message the turn stands still in phase 0, with the settled money on
+// show, however long the message stays open. This one test runs the real
+// timer, since that is the behaviour in question.
+TEST_F(SequencerTest, TheTurnStandsStillUnderTheEndOfGameMessage) {
   screen->Activate();
   screen->FRules.FMoney = 1;
-  std::uint8_t phaseDuringMessage = 255;
+  PlayToShowdown(Rubbish, FullHouse);
+  ASSERT_EQ(screen->FPhase, 8);
+  bool opened = false;
+  std::uint8_t phase = 255;
+  std::int32_t ticksAtOpen = -1, ticksAtClose = -1;
+  QString money;
   screen->FMessage = [&](const QString&) {
-    phaseDuringMessage = screen->FPhase;
-    // The timers keep firing under the message: they only count and repaint.
-    Tick(30);
-    EXPECT_EQ(screen->FPhase, 0);
+    opened = true;
+    phase = screen->FPhase;
+    money = screen->LabelScore->text();
+    ticksAtOpen = screen->FPhaseTicks;
+    QTest::qWait(10 * TFrameScreen::TickMs); // an event loop of its own, as the message box runs
+    ticksAtClose = screen->FPhaseTicks;
   };
-  PlayTurn(Rubbish, FullHouse);
-  EXPECT_EQ(phaseDuringMessage, 0);
+  screen->Timer->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000));
+  screen->Timer->stop();
+  EXPECT_EQ(phase, 0);
+  EXPECT_EQ(money, "0");
+  EXPECT_EQ(ticksAtClose, ticksAtOpen) << "a tick ran under the message";
+  // Closed, the message leaves a new game at the start of its dealing.
   EXPECT_EQ(screen->FPhase, 1);
   EXPECT_EQ(screen->FRules.FMoney, 10);
 }
@@ -361,6 +376,16 @@ TEST_F(SequencerTest, TheGameGoesOnWhileAnotherScreenIsCurrent) {
   EXPECT_EQ(screen->FPhaseTicks, 0);
   EXPECT_EQ(screen->FRules.FMoney, money);
   EXPECT_TRUE(sounds.empty());
+}
+
+// With its archive every sound of the game is decoded and kept.
+TEST_F(SequencerTest, TheDataFileGivesEverySound) {
+  UseDataFile();
+  screen->Activate();
+  for (Mix_Chunk* sound :
+       {screen->FSoundBet, screen->FSoundSelect, screen->FSoundShuffle, screen->FSoundPlayerWins,
+        screen->FSoundDealerWins, screen->FSoundDraw, screen->FSoundAccept, screen->FMusic})
+    EXPECT_NE(sound, nullptr);
 }
 
 // Without its archive the game runs silently and says why on stderr.

@@ -1,7 +1,9 @@
 #pragma once
 
 // A game screen for tests: every seam replaced by a recorder, the real timer
-// stopped so that only the test moves time, and a fixed seed for the deals.
+// stopped so that only the test moves time, a fixed seed for the deals, and
+// no data file: decoding the minute of music would cost every activation a
+// moment and megabytes, and only the tests of the sound itself need it.
 
 #include "game/ScreenGame.h"
 
@@ -39,7 +41,12 @@ struct GameFixture : testing::Test {
     screen->FOnSound = [this](int channel, const QString& name, int loops) {
       sounds.push_back({channel, name, loops});
     };
+    screen->FFindData = [] { return QString(); };
   }
+
+  // The data file where the game finds it, for a test whose subject is the
+  // sound; before the first activation.
+  void UseDataFile() { screen->FFindData = &TFrameGame::FindDataFile; }
 
   // The player's marked slots, left to right.
   std::vector<int> Marked() const {

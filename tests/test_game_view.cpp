@@ -57,6 +57,14 @@ struct ViewTest : GameFixture {
     return Shows(shot, Picture("slots"), Card(origin.x() + cell.x(), origin.y() + cell.y()), cell);
   }
 
+  // The ten rows of a place that its marked card has left, toward the edge
+  // of the table: the table and the slot outline show there.
+  testing::AssertionResult ShowsLeftStrip(const QImage& shot, TSide row, int column) const {
+    const QPoint origin = row == TSide::Player ? QPoint(32, 168) : QPoint(32, 22);
+    const QRect strip(2 + 56 * column, row == TSide::Player ? 2 + 60 : 2, 50, 10);
+    return Shows(shot, Picture("slots"), Card(origin.x() + strip.x(), origin.y() + strip.y()), strip);
+  }
+
   static int FaceOf(const TCard& card) { return (card.Suit - 1) * 6 + card.Value; }
 
   // Both hands where they belong: marked cards shifted toward the middle,
@@ -71,7 +79,25 @@ struct ViewTest : GameFixture {
           << "dealer's slot " << slot << " in phase " << int(screen->FPhase);
       EXPECT_TRUE(ShowsCard(shot, FaceOf(player), x, player.Selected ? 160 : 170))
           << "player's slot " << slot << " in phase " << int(screen->FPhase);
+      if (dealer.Selected) {
+        EXPECT_TRUE(ShowsLeftStrip(shot, TSide::Dealer, slot - 1)) << "dealer's slot " << slot;
+      }
+      if (player.Selected) {
+        EXPECT_TRUE(ShowsLeftStrip(shot, TSide::Player, slot - 1)) << "player's slot " << slot;
+      }
     }
+  }
+
+  // How far right of a rectangle's left edge its white pixels reach.
+  static int WhiteReach(const QImage& shot, QRect area) {
+    int reach = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb pixel = shot.pixel(x, y);
+        if (qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200)
+          reach = std::max(reach, x - area.left() + 1);
+      }
+    return reach;
   }
 
   static int WhitePixels(const QImage& shot, QRect area) {
@@ -105,9 +131,8 @@ TEST_F(ViewTest, TheCardsByPhase) {
   SetHands(Straight, Rubbish);
   screen->FRules.ToggleCard(TSide::Player, 2);
   screen->FRules.ToggleCard(TSide::Player, 4);
+  // The raised cards leave their places' bottom strips to the table.
   ExpectHands(TFace::Down);
-  // The raised card leaves its place's bottom strip to the table.
-  EXPECT_TRUE(ShowsEmptyPlace(Shot(), TSide::Player, 1) == false);
 
   screen->ImageAcceptClick();
   Tick(50);
@@ -133,9 +158,7 @@ TEST_F(ViewTest, TheSelectedShift) {
   const QImage shot = Shot();
   const int index = FaceOf(screen->FRules.FPlayerHand[3]);
   EXPECT_TRUE(ShowsCard(shot, index, 34 + 112, 160));
-  // The bottom ten rows of the place show the table and the slot outline.
-  const QRect bottom(2 + 112, 2 + 60, 50, 10);
-  EXPECT_TRUE(Shows(shot, Picture("slots"), Card(32 + bottom.x(), 168 + bottom.y()), bottom));
+  EXPECT_TRUE(ShowsLeftStrip(shot, TSide::Player, 2));
 }
 
 TEST_F(ViewTest, TheDealingAnimation) {
@@ -197,9 +220,12 @@ TEST_F(ViewTest, NamesAndResultOnlyAtTheShowdown) {
 
   Tick(2);
   shot = Shot();
-  EXPECT_GT(WhitePixels(shot, playerName), 0);
-  EXPECT_GT(WhitePixels(shot, dealerName), 0);
   EXPECT_GT(WhitePixels(shot, result), 0);
+  // Each side's name at its own place: the names differ in length, and each
+  // text reaches as far as its own name does.
+  const QFontMetrics metrics(screen->PaintBoxScreen->font());
+  EXPECT_NEAR(WhiteReach(shot, playerName), metrics.horizontalAdvance("Straight"), 3);
+  EXPECT_NEAR(WhiteReach(shot, dealerName), metrics.horizontalAdvance("Full House"), 3);
 
   // The next dealing leaves the label as it was, emptied.
   Tick(98);

@@ -7,8 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DRUVELO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRUVELO_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -165,7 +175,7 @@ TEST_F(ResourcesTest, LookupIgnoresLetterCaseAndTheLastEntryWins) {
   ASSERT_TRUE(Load(TArchive::Header().Entry("bet.wav", {1}).Entry("music.ogg", {2}).Entry("BET.WAV", {3})));
   for (const char* name : {"bet.wav", "BET.WAV", "Bet.Wav"})
     EXPECT_EQ(Data(name), TBytes{3}) << name;
-  EXPECT_EQ(FResources.Find("bet.wav"), FResources.Entries()[2].second.get());
+  EXPECT_EQ(FResources.Find("bet.wav"), FResources.Entries()[2].second);
   EXPECT_EQ(Data("MUSIC.OGG"), TBytes{2});
   EXPECT_EQ(FResources.Find("bet"), nullptr);
   EXPECT_EQ(FResources.Find("bet.wav "), nullptr);
@@ -203,6 +213,70 @@ TEST_F(ResourcesTest, ClearEmptiesTheArchive) {
   FResources.Clear();
   EXPECT_EQ(FResources.Find("bet.wav"), nullptr);
   EXPECT_TRUE(FResources.Entries().empty());
+}
+
+// The address space this process holds now, as the kernel counts it for
+// its limit.
+std::size_t AddressSpaceBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A hostile file made of nothing but entries without data, as short as the
+// format allows, cannot make the reader ask for more than a few times the
+// file's size: in a child process whose address space may grow by six times
+// the file's size and no more, it still loads whole.
+TEST_F(ResourcesTest, AFileOfEmptyEntriesLoadsInAFewTimesItsSize) {
+#ifdef DRUVELO_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves address space of its own";
+#endif
+  constexpr std::size_t FileBytes = std::size_t(20) << 20;
+  constexpr std::size_t Headroom = std::size_t(32) << 20;
+  const struct {
+    const char* Why;
+    std::size_t NameLength;
+  } cases[] = {{"no names", 0}, {"a different name each", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    const std::size_t entryBytes = 1 + c.NameLength + 4;
+    const std::size_t count = (FileBytes - 8) / entryBytes;
+    TBytes bytes = TArchive::Header().Bytes;
+    bytes.reserve(8 + count * entryBytes);
+    std::string last;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string name(c.NameLength, '\0');
+      for (std::size_t k = 0; k < c.NameLength; ++k)
+        name[k] = static_cast<char>(i >> (8 * k));
+      bytes.push_back(static_cast<std::uint8_t>(name.size()));
+      bytes.insert(bytes.end(), name.begin(), name.end());
+      bytes.insert(bytes.end(), 4, 0);
+      last = name;
+    }
+    const std::string path = Write(bytes);
+    bytes = TBytes();
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      const rlimit limit{AddressSpaceBytes() + 6 * FileBytes + Headroom,
+                         AddressSpaceBytes() + 6 * FileBytes + Headroom};
+      if (setrlimit(RLIMIT_AS, &limit) != 0)
+        _exit(3);
+      TResources archive;
+      if (!archive.Load(path))
+        _exit(1);
+      const auto entries = archive.Entries();
+      const bool whole = entries.size() == count && archive.Find(last) == entries[count - 1].second &&
+                         entries[count - 1].first == last;
+      _exit(whole ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the load failed, 2: entries missing, 3: no limit";
+  }
 }
 
 } // namespace

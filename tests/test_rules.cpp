@@ -32,9 +32,18 @@ std::vector<int> Marked(const THand& hand) {
 struct RulesFixture : testing::Test {
   TRules rules;
   int selectSounds = 0;
+  // The ranges that the draws asked the scripted source for, in order.
+  std::vector<int> asked;
   void SetUp() override {
     rules.FSeedSource = [seed = std::uint64_t{12345}]() mutable { return seed++; };
     rules.FOnSelect = [this] { ++selectSounds; };
+  }
+  // The draws take these numbers, in this order; asking for more throws.
+  void Script(std::vector<int> numbers) {
+    rules.FRandomSource = [this, numbers, next = std::size_t{0}](int n) mutable {
+      asked.push_back(n);
+      return numbers.at(next++);
+    };
   }
   // Puts a known dealer hand in play: the deck is what a deal leaves.
   void GiveDealer(const std::vector<int>& values) {
@@ -121,27 +130,56 @@ TEST_F(RulesFixture, DealGivesTenDifferentCardsAndLeavesFourteen) {
   EXPECT_EQ(selectSounds, 0);
 }
 
-// The same seed deals the same cards, alternately: player 1, dealer 1, ...
-TEST_F(RulesFixture, DealIsTheSeededSequenceOfDrawsAlternatingSides) {
+// A card is its value, then its suit, each from the source of numbers, and
+// it is drawn again while that card is out of the deck.
+TEST_F(RulesFixture, ACardIsAValueThenASuitDrawnAgainUntilItIsInTheDeck) {
+  for (auto& suits : rules.FDeck)
+    suits.fill(true);
+  rules.FDeck[3 - 1][4 - 1] = false;
+  rules.FDeck[1 - 1][1 - 1] = false;
+  Script({2, 3, 0, 0, 5, 1});
+  const TCard card = rules.TakeCard();
+  EXPECT_EQ(card.Value, 6);
+  EXPECT_EQ(card.Suit, 2);
+  EXPECT_FALSE(card.Selected);
+  EXPECT_EQ(asked, (std::vector<int>{6, 4, 6, 4, 6, 4})) << "value first, then suit, three times";
+  EXPECT_FALSE(rules.InDeck(6, 2));
+  EXPECT_EQ(rules.CardsInDeck(), 21);
+}
+
+// The deal fills the deck first, then gives one card to the player and one to
+// the dealer, slot by slot.
+TEST_F(RulesFixture, TheDealAlternatesFromThePlayer) {
+  for (auto& suits : rules.FDeck)
+    suits.fill(false);
+  std::vector<int> numbers;
+  for (int card = 0; card < 2 * HandSize; ++card) {
+    numbers.push_back(card % ValueCount);
+    numbers.push_back(card / ValueCount);
+  }
+  Script(numbers);
+  rules.Deal();
+  ASSERT_EQ(asked.size(), numbers.size());
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    for (const auto& [hand, card] :
+         {std::pair{&rules.FPlayerHand, 2 * (slot - 1)}, std::pair{&rules.FDealerHand, 2 * (slot - 1) + 1}}) {
+      EXPECT_EQ((*hand)[slot].Value, card % ValueCount + 1) << "slot " << slot << ", card " << card;
+      EXPECT_EQ((*hand)[slot].Suit, card / ValueCount + 1) << "slot " << slot << ", card " << card;
+    }
+  }
+}
+
+// The seed alone decides a deal: the same seed deals the same hands again.
+TEST_F(RulesFixture, TheSameSeedDealsTheSameHands) {
   rules.FSeedSource = [] { return std::uint64_t{777}; };
   rules.Deal();
-  // The value is drawn before the suit, and a card already out is drawn again.
-  std::minstd_rand engine(777);
-  bool deck[7][5] = {};
-  std::vector<TCard> drawn;
-  while (drawn.size() < 10) {
-    const int value = std::uniform_int_distribution<int>(0, 5)(engine) + 1;
-    const int suit = std::uniform_int_distribution<int>(0, 3)(engine) + 1;
-    if (deck[value][suit])
-      continue;
-    deck[value][suit] = true;
-    drawn.push_back(TCard{std::uint8_t(suit), std::uint8_t(value), false});
-  }
+  const THand player = rules.FPlayerHand, dealer = rules.FDealerHand;
+  rules.Deal();
   for (int slot = 1; slot <= HandSize; ++slot) {
-    EXPECT_EQ(rules.FPlayerHand[slot].Value, drawn[2 * (slot - 1)].Value) << slot;
-    EXPECT_EQ(rules.FPlayerHand[slot].Suit, drawn[2 * (slot - 1)].Suit) << slot;
-    EXPECT_EQ(rules.FDealerHand[slot].Value, drawn[2 * (slot - 1) + 1].Value) << slot;
-    EXPECT_EQ(rules.FDealerHand[slot].Suit, drawn[2 * (slot - 1) + 1].Suit) << slot;
+    EXPECT_EQ(rules.FPlayerHand[slot].Value, player[slot].Value) << slot;
+    EXPECT_EQ(rules.FPlayerHand[slot].Suit, player[slot].Suit) << slot;
+    EXPECT_EQ(rules.FDealerHand[slot].Value, dealer[slot].Value) << slot;
+    EXPECT_EQ(rules.FDealerHand[slot].Suit, dealer[slot].Suit) << slot;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "screens/ScreenIntro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,10 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -30,13 +34,15 @@ void Tick(TFrameScreen& screen, int events) {
 }
 
 // A main window whose screens' clocks are stopped, so that only the test
-// moves time.
+// moves time, and whose game plays without its data file: decoding the
+// music is no part of switching screens.
 struct WindowFixture : testing::Test {
   std::unique_ptr<TFormScreen> window = std::make_unique<TFormScreen>();
 
   void SetUp() override {
     for (TFrameScreen* screen : Screens())
       screen->Timer->stop();
+    window->FrameGame->FFindData = [] { return QString(); };
   }
   std::vector<TFrameScreen*> Screens() const {
     return {window->FrameIntro, window->FrameGame, window->FrameHelp, window->FrameAbout1};
@@ -73,6 +79,20 @@ TEST(ScreenBase, CountsOnlyWhileActiveAndRestartsOnEveryActivate) {
   Tick(screen, 2);
   screen.Activate();
   EXPECT_EQ(screen.FTicks, 0) << "Activate on the current screen restarts the count";
+}
+
+// Every screen of the window has its clock running from creation on, one
+// tick every 20 ms on a precise timer.
+TEST(ScreenBase, EveryScreenTicksEvery20MsFromCreation) {
+  TFormScreen window;
+  const TFrameScreen* const screens[] = {window.FrameIntro, window.FrameGame, window.FrameHelp,
+                                         window.FrameAbout1};
+  for (const TFrameScreen* screen : screens) {
+    SCOPED_TRACE(screen->metaObject()->className());
+    EXPECT_TRUE(screen->Timer->isActive());
+    EXPECT_EQ(screen->Timer->interval(), 20);
+    EXPECT_EQ(screen->Timer->timerType(), Qt::PreciseTimer);
+  }
 }
 
 TEST(ScreenBase, EmptyDoneReportIsNotInvoked) {
@@ -190,6 +210,21 @@ TEST_F(WindowFixture, StartsOnTheIntroWithFixedLayout) {
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowIcon().isNull());
   EXPECT_EQ(FormScreen, window.get());
+  // The menus and their commands as the user reads them; a keyboard mark
+  // (&) is not part of the name.
+  auto shown = [](QString text) { return text.remove(QLatin1Char('&')); };
+  EXPECT_EQ(shown(window->MenuGame->title()), "Game");
+  EXPECT_EQ(shown(window->MenuGameNew->text()), "New");
+  EXPECT_EQ(shown(window->MenuGameExit->text()), "Exit");
+  EXPECT_EQ(shown(window->MenuHelp->title()), "Help");
+  EXPECT_EQ(shown(window->MenuHelpHowToPlay->text()), "How to play");
+  EXPECT_EQ(shown(window->MenuHelpAbout->text()), "About");
+  const QList<QAction*> menus = window->MainMenu->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0], window->MenuGame->menuAction());
+  EXPECT_EQ(menus[1], window->MenuHelp->menuAction());
+  EXPECT_EQ(window->MenuGame->actions(), (QList<QAction*>{window->MenuGameNew, window->MenuGameExit}));
+  EXPECT_EQ(window->MenuHelp->actions(), (QList<QAction*>{window->MenuHelpHowToPlay, window->MenuHelpAbout}));
 
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -270,9 +305,16 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
       menuCommand[int(row.from)]->trigger();
     ASSERT_EQ(Page(), pages[int(row.from)]);
     // A screen's count shows whether it was activated again: Activate
-    // restarts it, and the clocks are stopped.
+    // restarts it, and the clocks are stopped. A game in the middle of a
+    // turn shows whether a new one was started.
     for (TFrameScreen* screen : screens)
       screen->FTicks = 7;
+    TFrameGame& game = *window->FrameGame;
+    game.FPhase = 4;
+    game.FPhaseTicks = 7;
+    game.FRules.FMoney = 3;
+    game.FRules.FBank = 50;
+    game.FRules.FBet = 4;
 
     switch (row.input) {
     case TInput::IntroDone: window->FrameIntro->FrameMouseDown(); break;
@@ -288,6 +330,15 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
     for (TFrameScreen* screen : screens)
       EXPECT_EQ(screen->FActive, screen == screens[int(row.to)]) << "exactly one screen is active";
     EXPECT_EQ(screens[int(row.to)]->FTicks, row.switched ? 0 : 7);
+    // Game > New starts a new game, and so does the game screen's first
+    // activation, when the intro ends.
+    const bool newGame = row.input == TInput::New ? row.from != TScreenId::Intro
+                                                  : row.from == TScreenId::Intro && row.to == TScreenId::Game;
+    EXPECT_EQ(game.FPhase, newGame ? 1 : 4);
+    EXPECT_EQ(game.FPhaseTicks, newGame ? 0 : 7);
+    EXPECT_EQ(game.FRules.FMoney, newGame ? 10 : 3);
+    EXPECT_EQ(game.FRules.FBank, newGame ? 100 : 50);
+    EXPECT_EQ(game.FRules.FBet, newGame ? 0 : 4);
     const bool intro = row.to == TScreenId::Intro;
     EXPECT_EQ(window->MenuGame->menuAction()->isEnabled(), !intro);
     EXPECT_EQ(window->MenuHelp->menuAction()->isEnabled(), !intro);
@@ -335,7 +386,11 @@ TEST_F(WindowFixture, StatusTextIsTheGamesAndStaysAcrossScreens) {
   window->FrameGame->FOnStatus("Select cards and/or accept");
   window->MenuHelpHowToPlay->trigger();
   window->MenuHelpAbout->trigger();
+  // An open menu sends the window the status tip of the command under the
+  // pointer, an empty one here, through the menu bar.
   window->MenuGame->popup(QPoint(0, 0));
+  QStatusTipEvent tip{QString()};
+  QApplication::sendEvent(window->MainMenu, &tip);
   window->MenuGame->hide();
   EXPECT_EQ(window->StatusPanel->text(), "Select cards and/or accept");
 }
@@ -407,7 +462,7 @@ TEST(About, TenLinesCreditingTheTeamAndTheNameWhole) {
   for (int empty : {2, 4, 7})
     EXPECT_TRUE(lines[empty].isEmpty());
   EXPECT_TRUE(lines[0].contains("the Druvelo team"));
-  EXPECT_TRUE(lines[1].contains("the Druvelo team"));
+  EXPECT_TRUE(lines[1].startsWith("Voice")) << "the second credit is for the voices";
   EXPECT_TRUE(lines[3].contains("2026"));
   EXPECT_EQ(about.LabelTitle->text(), "Druvelo");
   EXPECT_EQ(about.LabelTitle->pos(), QPoint(110, 90));
@@ -416,6 +471,14 @@ TEST(About, TenLinesCreditingTheTeamAndTheNameWhole) {
   EXPECT_EQ(about.ImageLogo->geometry(), QRect(6, 5, 242, 100));
   EXPECT_EQ(about.Image1->geometry(), QRect(25, 197, 63, 64));
   EXPECT_EQ(about.MemoText->geometry(), QRect(108, 120, 285, 145));
+
+  // Shown, every line fits the box's width and the ten lines its height:
+  // nothing wraps and nothing scrolls.
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  for (QTextBlock block = about.MemoText->document()->begin(); block.isValid(); block = block.next())
+    EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+  EXPECT_EQ(about.MemoText->verticalScrollBar()->maximum(), 0);
 }
 
 // --- The keyboard --------------------------------------------------------------
