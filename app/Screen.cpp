@@ -2,13 +2,13 @@
 
 #include "game/ScreenGame.h"
 #include "screens/Fonts.h"
+#include "screens/ProgramIcon.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
 #include "screens/ScreenIntro.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +29,6 @@ constexpr int PanelHeight = 310;
 constexpr int PanelBevel = 1;
 // The intro keeps its own size and sits this far above its page's top edge.
 constexpr int IntroTop = -21;
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 void PaintBlack(QWidget* widget) {
   widget->setAutoFillBackground(true);
@@ -55,13 +54,6 @@ template <typename TScreen> TScreen* FillPage(QWidget* page, QSize pageSize) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(screen);
   return screen;
-}
-
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : IconSizes)
-    icon.addFile(QStringLiteral(":/icons/druvelo-%1.png").arg(size), QSize(size, size));
-  return icon;
 }
 
 } // namespace

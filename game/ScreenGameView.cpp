@@ -63,13 +63,13 @@ QLabel* MoneyLabel(QWidget* parent, const QRect& place, int pixelSize, const QSt
 }
 
 TImage* SidePicture(QWidget* parent, const QString& name, const QRect& place) {
-  auto* image = new TImage(parent, TransparentPicture(name));
+  auto* image = new TImage(parent, TLazyPicture(name, TBackground::Removed));
   image->setGeometry(place);
   return image;
 }
 
-TImage* Holder(QWidget* parent, const QPixmap& picture) {
-  auto* image = new TImage(parent, picture);
+TImage* Holder(QWidget* parent, const QString& name) {
+  auto* image = new TImage(parent, TLazyPicture(name, TBackground::Kept));
   image->hide();
   return image;
 }
@@ -100,11 +100,11 @@ void TFrameGame::CreateControls() {
   };
 
   LabelWinLose = MoneyLabel(PanelScreen, LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
-  ImageSlots = Holder(PanelScreen, Picture(QStringLiteral("slots")));
-  ImageTools = new TImage(PanelScreen, Picture(QStringLiteral("tools")));
+  ImageSlots = Holder(PanelScreen, QStringLiteral("slots"));
+  ImageTools = new TImage(PanelScreen, TLazyPicture(QStringLiteral("tools"), TBackground::Kept));
   ImageTools->setGeometry(ImageToolsRect);
-  ImageAccept = Holder(PanelScreen, Picture(QStringLiteral("accept_pressed")));
-  ImageBet = Holder(PanelScreen, Picture(QStringLiteral("bet_pressed")));
+  ImageAccept = Holder(PanelScreen, QStringLiteral("accept_pressed"));
+  ImageBet = Holder(PanelScreen, QStringLiteral("bet_pressed"));
 
   PaintBoxBet = new TPaintBox(PanelScreen);
   PaintBoxBet->setGeometry(PaintBoxBetRect);
@@ -135,7 +135,8 @@ void TFrameGame::CreateControls() {
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);
 
   for (int index = 0; index < CardPictureCount; ++index)
-    ImagesDeck[index] = Picture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')));
+    ImagesDeck[index] =
+        TLazyPicture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')), TBackground::Kept);
 }
 
 // Only the two panels and the card area grow with the page; every other
@@ -175,18 +176,18 @@ void TFrameGame::RepaintTable() { PanelScreen->repaint(PaintBoxScreen->geometry(
 
 void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
   canvas.setPen(TextColour);
-  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture);
-  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture);
+  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture.Pixmap());
+  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture.Pixmap());
   if (FPhase == PhaseDealing) {
     // The backs fan out from a stack on the first place: first the
     // player's row, then the dealer's.
     const int player = std::min(FPhaseTicks, DealSpreadTicks);
     for (int k = 0; k < HandSize; ++k)
-      canvas.drawPixmap(CardLeft + DealSpreadStep * player * k, PlayerRowY, ImagesDeck[BackIndex]);
+      canvas.drawPixmap(CardLeft + DealSpreadStep * player * k, PlayerRowY, ImagesDeck[BackIndex].Pixmap());
     if (FPhaseTicks >= DealSpreadTicks) {
       const int dealer = std::min(FPhaseTicks - DealSpreadTicks, DealSpreadTicks);
       for (int k = 0; k < HandSize; ++k)
-        canvas.drawPixmap(CardLeft + DealSpreadStep * dealer * k, DealerRowY, ImagesDeck[BackIndex]);
+        canvas.drawPixmap(CardLeft + DealSpreadStep * dealer * k, DealerRowY, ImagesDeck[BackIndex].Pixmap());
     }
   }
   if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown) {
@@ -211,7 +212,7 @@ void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& 
   int y = row == TSide::Player ? PlayerRowY : DealerRowY;
   if (card.Selected)
     y += row == TSide::Player ? -SelectedShift : SelectedShift;
-  canvas.drawPixmap(x, y, ImagesDeck[index]);
+  canvas.drawPixmap(x, y, ImagesDeck[index].Pixmap());
 }
 
 void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
@@ -240,17 +241,17 @@ void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
 // One chip per unit of the bet; the box is two columns short of the fifth.
 void TFrameGame::PaintBoxBetPaint(QPainter& canvas) {
   for (int k = 0; k < FRules.FBet; ++k)
-    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture);
+    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture.Pixmap());
 }
 
 void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) {
   if (FAcceptDown)
-    canvas.drawPixmap(0, 0, ImageAccept->FPicture);
+    canvas.drawPixmap(0, 0, ImageAccept->FPicture.Pixmap());
 }
 
 void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) {
   if (FBetDown)
-    canvas.drawPixmap(0, 0, ImageBet->FPicture);
+    canvas.drawPixmap(0, 0, ImageBet->FPicture.Pixmap());
 }
 
 // A button looks pressed from any press on it until its release.
