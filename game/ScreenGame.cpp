@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -310,6 +311,10 @@ void TFrameGame::LoadSounds() {
   }
   MixVolume(MusicChannel, MusicVolume);
   MixVolume(EffectsChannel, EffectsVolume);
+  // Decoding the music passes through buffers several times its final size;
+  // the memory they took goes back to the system rather than stay with the
+  // process for the rest of the run.
+  malloc_trim(0);
 }
 
 // The game's data directory of an installed game, found from the program's

@@ -45,17 +45,15 @@ bool TScreenWatch::Open() {
 
 void TScreenWatch::Drain() {
   XSync(FDisplay, False);
-  while (XPending(FDisplay) > 0) {
-    XEvent event;
-    XNextEvent(FDisplay, &event);
-    if (event.type == DestroyNotify)
-      FDamages.erase(event.xdestroywindow.window);
-  }
+  TSeen seen;
+  while (XPending(FDisplay) > 0)
+    Next(seen, 0);
 }
 
 // The next event, stamped when it arrives, or false at the deadline. Every
 // new top-level window is watched for damage from its creation, before the
-// program can draw into it.
+// program can draw into it, and every damage report is answered, even one
+// that is thrown away, or the window would report no more.
 bool TScreenWatch::Next(TSeen& seen, long long deadlineNs) {
   while (XPending(FDisplay) == 0) {
     const long long left = deadlineNs - MonotonicNs();

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -162,22 +163,23 @@ TMemory MedianMemory(const std::vector<TMemory>& rounds) {
   return median;
 }
 
+// CPU time of all the process's threads, in nanoseconds as the scheduler
+// counts it, rather than in the clock ticks of /proc/PID/stat.
 double CpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which is in parentheses.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  for (int index = 3; fields >> field; ++index) {
-    if (index == 14)
-      utime = std::atoll(field.c_str());
-    if (index == 15) {
-      stime = std::atoll(field.c_str());
-      break;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double total = 0;
+  if (DIR* folder = opendir(tasks.c_str())) {
+    while (const dirent* task = readdir(folder)) {
+      if (task->d_name[0] == '.')
+        continue;
+      std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
+      double ns = 0;
+      if (schedstat >> ns)
+        total += ns / 1e9;
     }
+    closedir(folder);
   }
-  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+  return total;
 }
 
 int Startup(TScreenWatch& watch, int runs, const std::vector<TProgram>& programs) {
