@@ -119,6 +119,13 @@ TFormScreen::TFormScreen(QWidget* parent)
   if (const QScreen* desktop = screen())
     move(desktop->availableGeometry().center() - rect().center());
 
+  // The four screens' clocks restart together, so that one wake-up of the
+  // program serves all their ticks.
+  for (TFrameScreen* screen :
+       {static_cast<TFrameScreen*>(FrameIntro), static_cast<TFrameScreen*>(FrameGame),
+        static_cast<TFrameScreen*>(FrameHelp), static_cast<TFrameScreen*>(FrameAbout1)})
+    screen->Timer->start();
+
   qApp->installEventFilter(this);
   FormCreate();
 }

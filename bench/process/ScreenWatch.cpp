@@ -7,6 +7,9 @@
 
 namespace {
 
+// Windows watched side by side are set this far apart, so that none covers
+// another: the server reports no drawing into a covered part.
+constexpr int SpreadPx = 420;
 // Frames closer than this are one frame drawn in several pieces.
 constexpr long long SameFrameNs = 4'000'000;
 
@@ -94,33 +97,55 @@ pid_t TScreenWatch::PidOf(Window window) {
   return pid;
 }
 
-TScreenWatch::TFirstFrame TScreenWatch::WaitFirstFrame(pid_t pid, int timeoutMs) {
-  TFirstFrame frame;
+std::map<pid_t, TScreenWatch::TFirstFrame> TScreenWatch::WaitFirstFrames(const std::vector<pid_t>& pids,
+                                                                         int timeoutMs) {
+  std::map<pid_t, TFirstFrame> frames;
+  std::map<Window, pid_t> owners;
+  for (pid_t pid : pids)
+    frames[pid] = {};
+  std::size_t drawn = 0;
   const long long deadline = MonotonicNs() + timeoutMs * 1'000'000LL;
   TSeen seen;
-  while (Next(seen, deadline)) {
-    if (seen.Event.type == MapNotify && frame.Target == 0 && PidOf(seen.Event.xmap.window) == pid) {
-      frame.Target = seen.Event.xmap.window;
-      frame.MappedNs = seen.Ns;
-    } else if (seen.Event.type == FDamageEvent + XDamageNotify && frame.Target != 0 &&
-               reinterpret_cast<XDamageNotifyEvent&>(seen.Event).drawable == frame.Target) {
-      frame.FirstPixelsNs = seen.Ns;
-      return frame;
+  while (drawn < pids.size() && Next(seen, deadline)) {
+    if (seen.Event.type == MapNotify) {
+      const Window window = seen.Event.xmap.window;
+      const auto found = frames.find(PidOf(window));
+      if (found != frames.end() && found->second.Target == 0) {
+        found->second.Target = window;
+        found->second.MappedNs = seen.Ns;
+        if (pids.size() > 1) {
+          XMoveWindow(FDisplay, window, SpreadPx * int(owners.size()), 0);
+          XFlush(FDisplay);
+        }
+        owners[window] = found->first;
+      }
+    } else if (seen.Event.type == FDamageEvent + XDamageNotify) {
+      const auto owner = owners.find(reinterpret_cast<XDamageNotifyEvent&>(seen.Event).drawable);
+      if (owner != owners.end() && frames[owner->second].FirstPixelsNs < 0) {
+        frames[owner->second].FirstPixelsNs = seen.Ns;
+        ++drawn;
+      }
     }
   }
-  return frame;
+  return frames;
 }
 
-std::vector<long long> TScreenWatch::Frames(Window target, int spanMs) {
-  std::vector<long long> frames;
+std::map<Window, std::vector<long long>> TScreenWatch::Frames(const std::vector<Window>& targets,
+                                                              int spanMs) {
+  std::map<Window, std::vector<long long>> frames;
+  for (Window target : targets)
+    frames[target] = {};
   const long long deadline = MonotonicNs() + spanMs * 1'000'000LL;
   TSeen seen;
   while (Next(seen, deadline)) {
-    if (seen.Event.type != FDamageEvent + XDamageNotify ||
-        reinterpret_cast<XDamageNotifyEvent&>(seen.Event).drawable != target)
+    if (seen.Event.type != FDamageEvent + XDamageNotify)
       continue;
-    if (frames.empty() || seen.Ns - frames.back() > SameFrameNs)
-      frames.push_back(seen.Ns);
+    const auto found = frames.find(reinterpret_cast<XDamageNotifyEvent&>(seen.Event).drawable);
+    if (found == frames.end())
+      continue;
+    std::vector<long long>& times = found->second;
+    if (times.empty() || seen.Ns - times.back() > SameFrameNs)
+      times.push_back(seen.Ns);
   }
   return frames;
 }

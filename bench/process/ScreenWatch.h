@@ -31,12 +31,14 @@ public:
     long long FirstPixelsNs = -1; // the first drawing into the mapped window
     Window Target = 0;
   };
-  // Waits until a top-level window of the process is mapped and drawn into.
-  TFirstFrame WaitFirstFrame(pid_t pid, int timeoutMs);
+  // Waits until a top-level window of each process is mapped and drawn into;
+  // the windows of several processes are set side by side as they map.
+  std::map<pid_t, TFirstFrame> WaitFirstFrames(const std::vector<pid_t>& pids, int timeoutMs);
+  TFirstFrame WaitFirstFrame(pid_t pid, int timeoutMs) { return WaitFirstFrames({pid}, timeoutMs)[pid]; }
 
-  // The times at which the window's contents changed during a span; drawing
+  // The times at which each window's contents changed during a span; drawing
   // that lands within a few milliseconds counts as one frame.
-  std::vector<long long> Frames(Window target, int spanMs);
+  std::map<Window, std::vector<long long>> Frames(const std::vector<Window>& targets, int spanMs);
 
 private:
   struct TSeen {

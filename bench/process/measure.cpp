@@ -9,8 +9,8 @@
 //   druvelo-measure instructions GAME BARE
 //       instructions from exec to the first changed pixels, under callgrind
 //   druvelo-measure running ROUNDS SECONDS GAME BARE BARE_MIXER DATA.DAT
-//       once the first deal is on the table: CPU while waiting, the
-//       intervals between frames, and the memory by kind of mapping
+//       the three side by side, once the first deal is on the table: CPU
+//       while waiting, the intervals between frames, the memory by kind
 //
 // GAME is the program itself, BARE a bare Qt window (bench_bare), BARE_MIXER
 // the same with SDL2_mixer linked and the audio device open. Run under an X
@@ -265,22 +265,36 @@ struct TRunning {
   TMemory Memory{};
 };
 
-TRunning RunSettled(TScreenWatch& watch, const std::string& program, int seconds) {
-  TRunning running;
+// The programs run side by side on the same display, so that whatever else
+// loads the machine loads them alike.
+std::vector<TRunning> RunSettled(TScreenWatch& watch, const std::vector<TProgram>& programs, int seconds) {
   watch.Drain();
   const long long start = MonotonicNs();
-  const pid_t pid = Spawn({program});
-  const TScreenWatch::TFirstFrame frame = watch.WaitFirstFrame(pid, FirstFrameTimeoutMs);
+  std::vector<pid_t> pids;
+  for (const TProgram& program : programs)
+    pids.push_back(Spawn({program.Path}));
+  std::map<pid_t, TScreenWatch::TFirstFrame> first = watch.WaitFirstFrames(pids, FirstFrameTimeoutMs);
   SleepUntil(start + SettleMs * 1'000'000LL);
   watch.Drain();
-  const double before = CpuSeconds(pid);
+  std::vector<Window> targets;
+  std::vector<double> before;
+  for (pid_t pid : pids) {
+    targets.push_back(first[pid].Target);
+    before.push_back(CpuSeconds(pid));
+  }
   const long long from = MonotonicNs();
-  const std::vector<long long> frames = watch.Frames(frame.Target, seconds * 1000);
-  running.Cpu = (CpuSeconds(pid) - before) / ((MonotonicNs() - from) / 1e9);
-  running.Memory = MemoryOf(pid);
-  Stop(pid);
-  for (std::size_t i = 1; i < frames.size(); ++i)
-    running.Intervals.push_back((frames[i] - frames[i - 1]) / 1e6);
+  std::map<Window, std::vector<long long>> frames = watch.Frames(targets, seconds * 1000);
+  const double wall = (MonotonicNs() - from) / 1e9;
+  std::vector<TRunning> running(programs.size());
+  for (std::size_t index = 0; index < pids.size(); ++index) {
+    running[index].Cpu = (CpuSeconds(pids[index]) - before[index]) / wall;
+    running[index].Memory = MemoryOf(pids[index]);
+    const std::vector<long long>& times = frames[targets[index]];
+    for (std::size_t i = 1; i < times.size(); ++i)
+      running[index].Intervals.push_back((times[i] - times[i - 1]) / 1e6);
+  }
+  for (pid_t pid : pids)
+    Stop(pid);
   return running;
 }
 
@@ -319,17 +333,18 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
   const std::size_t count = programs.size();
   std::vector<std::vector<double>> cpu(count), intervals(count);
   std::vector<std::vector<TMemory>> memory(count);
-  for (int round = 0; round < rounds; ++round)
-    for (std::size_t step = 0; step < count; ++step) {
-      const std::size_t index = (step + std::size_t(round)) % count;
-      const TRunning running = RunSettled(watch, programs[index].Path, seconds);
-      cpu[index].push_back(running.Cpu);
-      intervals[index].insert(intervals[index].end(), running.Intervals.begin(), running.Intervals.end());
-      memory[index].push_back(running.Memory);
+  for (int round = 0; round < rounds; ++round) {
+    const std::vector<TRunning> running = RunSettled(watch, programs, seconds);
+    for (std::size_t index = 0; index < count; ++index) {
+      cpu[index].push_back(running[index].Cpu);
+      intervals[index].insert(intervals[index].end(), running[index].Intervals.begin(),
+                              running[index].Intervals.end());
+      memory[index].push_back(running[index].Memory);
     }
+  }
 
-  std::printf("Waiting in the first turn, %d s from %d s after exec, median of %d rounds:\n", seconds,
-              SettleMs / 1000, rounds);
+  std::printf("Waiting in the first turn, side by side, %d s from %d s after exec, median of %d rounds:\n",
+              seconds, SettleMs / 1000, rounds);
   for (std::size_t index = 0; index < count; ++index)
     std::printf("  %-12s cpu %.2f %%\n", programs[index].Label.c_str(), 100 * Median(cpu[index]));
   std::printf("cpu_ratio %.2f (%s / %s repainting at 50 Hz, goal <= 1.0)\n", Median(cpu[0]) / Median(cpu[1]),
