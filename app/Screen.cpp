@@ -3,13 +3,13 @@
 
 #include "game/ScreenGame.h"
 #include "screens/Fonts.h"
+#include "screens/ProgramIcon.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
 #include "screens/ScreenIntro.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +31,6 @@ constexpr int PanelHeight = 310;
 constexpr int PanelBevel = 1;
 // The intro keeps its own size and sits this far above its page's top edge.
 constexpr int IntroTop = -21;
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 void PaintBlack(QWidget* widget) {
   widget->setAutoFillBackground(true);
@@ -67,13 +66,6 @@ Qt::WindowFlags FrameFlags() {
     return Qt::Window | Qt::FramelessWindowHint;
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-}
-
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : IconSizes)
-    icon.addFile(QStringLiteral(":/icons/druvelo-%1.png").arg(size), QSize(size, size));
-  return icon;
 }
 
 } // namespace
@@ -143,6 +135,13 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   const int titleHeight = AddOwnTitleBar();
   setFixedSize(ClientWidth, titleHeight + menuHeight + ClientHeight);
   CentreOnScreen();
+
+  // The four screens' clocks restart together, so that one wake-up of the
+  // program serves all their ticks.
+  for (TFrameScreen* screen :
+       {static_cast<TFrameScreen*>(FrameIntro), static_cast<TFrameScreen*>(FrameGame),
+        static_cast<TFrameScreen*>(FrameHelp), static_cast<TFrameScreen*>(FrameAbout1)})
+    screen->Timer->start();
 
   qApp->installEventFilter(this);
   FormCreate();

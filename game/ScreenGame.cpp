@@ -4,6 +4,7 @@
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
+#include "sound/Mixer.h"
 #include "sound/Resources.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,8 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -104,10 +103,10 @@ const char* const ServerProperties[][2] = {
 };
 
 void NameAudioStream() {
-  SDL_SetHint(SDL_HINT_APP_NAME, StreamAppName);
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName);
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName);
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamRole);
+  SdlSetHintWithPriority(SDL_HINT_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamRole, SDL_HINT_NORMAL);
   for (const auto& [variable, value] : ServerProperties)
     if (!qEnvironmentVariableIsSet(variable))
       qputenv(variable, value);
@@ -297,11 +296,11 @@ void TFrameGame::ShowMoney() {
 // SDL would catch Ctrl+C and SIGTERM once the device is open, and the program
 // would then ignore them; it is told to leave them alone.
 void TFrameGame::OpenAudio() {
-  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  SdlSetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   NameAudioStream();
-  FAudioOpen = Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioBuffer) != -1;
+  FAudioOpen = MixOpenAudio(AudioRate, AudioFormat, AudioChannels, AudioBuffer) != -1;
   if (!FAudioOpen) {
-    Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SDL_GetError())));
+    Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SdlGetError())));
     FMessage(QStringLiteral("No sound"));
   }
 }
@@ -327,17 +326,21 @@ void TFrameGame::LoadSounds() {
       Warn(QStringLiteral("%1: no entry %2").arg(path, QString::fromLatin1(entry.Name)));
       continue;
     }
-    SDL_RWops* stream = SDL_RWFromMem(resource->FData, resource->FSize);
+    SDL_RWops* stream = SdlRwFromMem(resource->FData, resource->FSize);
     if (stream)
-      this->*entry.Field = Mix_LoadWAV_RW(stream, 1);
+      this->*entry.Field = MixLoadWavRw(stream, 1);
     if (this->*entry.Field)
       KeepForTheRun(this->*entry.Field);
     if (!(this->*entry.Field) && FAudioOpen)
       Warn(QStringLiteral("%1: %2 does not decode: %3")
-               .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SDL_GetError())));
+               .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SdlGetError())));
   }
-  Mix_Volume(MusicChannel, MusicVolume);
-  Mix_Volume(EffectsChannel, EffectsVolume);
+  MixVolume(MusicChannel, MusicVolume);
+  MixVolume(EffectsChannel, EffectsVolume);
+  // Decoding the music passes through buffers several times its final size;
+  // the memory they took goes back to the system rather than stay with the
+  // process for the rest of the run.
+  malloc_trim(0);
 }
 
 // The game's data directory of an installed game, found from the program's
@@ -368,7 +371,7 @@ void TFrameGame::StartSound(Mix_Chunk* TFrameGame::*sound) {
     if (FOnSound)
       FOnSound(entry.Channel, QString::fromLatin1(entry.Name), entry.Loops);
     if (this->*sound)
-      Mix_PlayChannelTimed(entry.Channel, this->*sound, entry.Loops, NoTimeLimit);
+      MixPlayChannelTimed(entry.Channel, this->*sound, entry.Loops, NoTimeLimit);
     return;
   }
 }

@@ -6,6 +6,7 @@
 // and the game's sounds and music.
 
 #include "game/Rules.h"
+#include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
 
 #include <QPixmap>
@@ -122,7 +123,7 @@ public:
   TImage* Image1;
   TImage* Image2;
   // Index 0 is the back, (suit - 1) * 6 + value the face of a card.
-  std::array<QPixmap, CardPictureCount> ImagesDeck;
+  std::array<TLazyPicture, CardPictureCount> ImagesDeck;
 
   std::uint8_t FPhase = 0;
   std::int32_t FPhaseTicks = 0;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 QPoint PixelAt(const QMouseEvent& event) {
   const QPointF at = event.position();
@@ -49,9 +50,9 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-TImage::TImage(QWidget* parent, const QPixmap& picture) : QWidget(parent), FPicture(picture) {}
+TImage::TImage(QWidget* parent, TLazyPicture picture) : QWidget(parent), FPicture(std::move(picture)) {}
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter canvas(this);
-  canvas.drawPixmap(0, 0, FPicture);
+  canvas.drawPixmap(0, 0, FPicture.Pixmap());
 }

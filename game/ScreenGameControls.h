@@ -4,7 +4,8 @@
 // press, release and click to the screen that owns it; a picture shows one
 // pixmap at its top-left corner, or only holds it when hidden.
 
-#include <QPixmap>
+#include "screens/Pictures.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -43,9 +44,9 @@ class TImage : public QWidget {
   Q_OBJECT
 
 public:
-  TImage(QWidget* parent, const QPixmap& picture);
+  TImage(QWidget* parent, TLazyPicture picture);
 
-  QPixmap FPicture;
+  TLazyPicture FPicture;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

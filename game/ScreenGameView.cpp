@@ -92,13 +92,13 @@ QLabel* MoneyLabel(QWidget* parent, const char* name, const QRect& place, int pi
 }
 
 TImage* SidePicture(QWidget* parent, const QString& name, const QRect& place) {
-  auto* image = new TImage(parent, TransparentPicture(name));
+  auto* image = new TImage(parent, TLazyPicture(name, TBackground::Removed));
   image->setGeometry(place);
   return image;
 }
 
-TImage* Holder(QWidget* parent, const QPixmap& picture) {
-  auto* image = new TImage(parent, picture);
+TImage* Holder(QWidget* parent, const QString& name) {
+  auto* image = new TImage(parent, TLazyPicture(name, TBackground::Kept));
   image->hide();
   return image;
 }
@@ -131,11 +131,11 @@ void TFrameGame::CreateControls() {
 
   LabelWinLose =
       MoneyLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
-  ImageSlots = Holder(PanelScreen, Picture(QStringLiteral("slots")));
-  ImageTools = new TImage(PanelScreen, Picture(QStringLiteral("tools")));
+  ImageSlots = Holder(PanelScreen, QStringLiteral("slots"));
+  ImageTools = new TImage(PanelScreen, TLazyPicture(QStringLiteral("tools"), TBackground::Kept));
   ImageTools->setGeometry(ImageToolsRect);
-  ImageAccept = Holder(PanelScreen, Picture(QStringLiteral("accept_pressed")));
-  ImageBet = Holder(PanelScreen, Picture(QStringLiteral("bet_pressed")));
+  ImageAccept = Holder(PanelScreen, QStringLiteral("accept_pressed"));
+  ImageBet = Holder(PanelScreen, QStringLiteral("bet_pressed"));
 
   PaintBoxBet = new TPaintBox(PanelScreen);
   PaintBoxBet->setObjectName(QStringLiteral("PaintBoxBet"));
@@ -169,7 +169,8 @@ void TFrameGame::CreateControls() {
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);
 
   for (int index = 0; index < CardPictureCount; ++index)
-    ImagesDeck[index] = Picture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')));
+    ImagesDeck[index] =
+        TLazyPicture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')), TBackground::Kept);
 }
 
 // Only the two panels and the card area grow with the page; every other
@@ -209,16 +210,16 @@ void TFrameGame::RepaintTable() { PanelScreen->repaint(PaintBoxScreen->geometry(
 
 void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
   canvas.setPen(TextColour);
-  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture);
-  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture);
+  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture.Pixmap());
+  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture.Pixmap());
   if (FPhase == PhaseDealing) {
     // The backs fan out from a stack on the first place: first the
     // player's row, then the dealer's.
     for (int slot = 1; slot <= HandSize; ++slot)
-      canvas.drawPixmap(DealtBackAt(TSide::Player, slot, FPhaseTicks), ImagesDeck[BackIndex]);
+      canvas.drawPixmap(DealtBackAt(TSide::Player, slot, FPhaseTicks), ImagesDeck[BackIndex].Pixmap());
     if (FPhaseTicks >= DealSpreadTicks)
       for (int slot = 1; slot <= HandSize; ++slot)
-        canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FPhaseTicks), ImagesDeck[BackIndex]);
+        canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FPhaseTicks), ImagesDeck[BackIndex].Pixmap());
   }
   if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown) {
     // The dealer's hand turns face up when it makes its exchange.
@@ -241,7 +242,7 @@ void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& 
   const int index = face == TFace::Up ? (card.Suit - 1) * ValueCount + card.Value : BackIndex;
   if (index < 0 || index >= CardPictureCount)
     return;
-  canvas.drawPixmap(CardAt(row, card, column), ImagesDeck[index]);
+  canvas.drawPixmap(CardAt(row, card, column), ImagesDeck[index].Pixmap());
 }
 
 QRect TFrameGame::CardRect(TSide row, int slot) const {
@@ -298,19 +299,19 @@ void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
 // One chip per unit of the bet; the box is two columns short of the fifth.
 void TFrameGame::PaintBoxBetPaint(QPainter& canvas) {
   for (int k = 0; k < FRules.FBet; ++k)
-    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture);
+    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture.Pixmap());
 }
 
 void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) {
   if (FAcceptDown)
-    canvas.drawPixmap(0, 0, ImageAccept->FPicture);
+    canvas.drawPixmap(0, 0, ImageAccept->FPicture.Pixmap());
   if (FKeyFocus == TargetAccept)
     DrawFocusRing(canvas, AcceptRing);
 }
 
 void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) {
   if (FBetDown)
-    canvas.drawPixmap(0, 0, ImageBet->FPicture);
+    canvas.drawPixmap(0, 0, ImageBet->FPicture.Pixmap());
   if (FKeyFocus == TargetBet)
     DrawFocusRing(canvas, BetRing);
 }

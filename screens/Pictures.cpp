@@ -4,20 +4,32 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
+
+#include <utility>
 
 namespace {
 
 constexpr int HighScale = 2;
 
-QImage LoadImage(const QString& name, int scale) {
+int DecodedCount = 0;
+
+// The file drawn at a scale, and the scale it was drawn for: only the one
+// file is ever read.
+std::pair<QString, int> FileFor(const QString& name, int scale) {
   const QString base = QStringLiteral(":/pictures/") + name;
   const QString high = base + QStringLiteral("@2x.png");
-  if (scale >= HighScale && QFile::exists(high)) {
-    QImage image(high);
-    image.setDevicePixelRatio(HighScale);
-    return image;
-  }
-  return QImage(base + QStringLiteral(".png"));
+  if (scale >= HighScale && QFile::exists(high))
+    return {high, HighScale};
+  return {base + QStringLiteral(".png"), 1};
+}
+
+QImage LoadImage(const QString& name, int scale) {
+  const auto [file, fileScale] = FileFor(name, scale);
+  ++DecodedCount;
+  QImage image(file);
+  image.setDevicePixelRatio(fileScale);
+  return image;
 }
 
 QImage WithoutBackground(QImage image) {
@@ -45,7 +57,7 @@ QPixmap Cached(const QString& name, bool transparent) {
   QImage image = LoadImage(name, scale);
   if (transparent)
     image = WithoutBackground(image);
-  QPixmap pixmap = QPixmap::fromImage(image);
+  QPixmap pixmap = QPixmap::fromImage(std::move(image));
   cache.insert(key, pixmap);
   return pixmap;
 }
@@ -57,6 +69,27 @@ int PictureScale() {
   return ratio > 1.0 ? HighScale : 1;
 }
 
+int PicturesDecoded() { return DecodedCount; }
+
 QPixmap Picture(const QString& name) { return Cached(name, false); }
 
 QPixmap TransparentPicture(const QString& name) { return Cached(name, true); }
+
+QSize PictureSize(const QString& name) {
+  const auto [file, fileScale] = FileFor(name, PictureScale());
+  return QImageReader(file).size() / fileScale;
+}
+
+TLazyPicture::TLazyPicture(QString name, TBackground background)
+    : FName(std::move(name)), FBackground(background) {}
+
+TLazyPicture& TLazyPicture::operator=(const QPixmap& pixmap) {
+  FPixmap = pixmap;
+  return *this;
+}
+
+const QPixmap& TLazyPicture::Pixmap() const {
+  if (FPixmap.isNull() && !FName.isEmpty())
+    FPixmap = FBackground == TBackground::Removed ? TransparentPicture(FName) : Picture(FName);
+  return FPixmap;
+}

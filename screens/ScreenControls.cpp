@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace {
 
 constexpr int TitleFontPx = 16;
@@ -16,11 +18,31 @@ const QColor Silver(192, 192, 192);
 
 } // namespace
 
+TPictureLabel::TPictureLabel(QWidget* parent, QString picture)
+    : QLabel(parent), FPicture(std::move(picture)) {}
+
+// Showing comes before the first paint, so the pixmap set here is drawn in
+// that paint; a render of a window never shown paints without a show.
+void TPictureLabel::showEvent(QShowEvent* event) {
+  Decode();
+  QLabel::showEvent(event);
+}
+
+void TPictureLabel::paintEvent(QPaintEvent* event) {
+  Decode();
+  QLabel::paintEvent(event);
+}
+
+void TPictureLabel::Decode() {
+  if (!FPicture.isEmpty()) {
+    setPixmap(Picture(FPicture));
+    FPicture.clear();
+  }
+}
+
 QLabel* PictureControl(QWidget* parent, const QString& picture, int left, int top) {
-  auto* label = new QLabel(parent);
-  const QPixmap pixmap = Picture(picture);
-  label->setPixmap(pixmap);
-  label->setGeometry(QRect(QPoint(left, top), pixmap.deviceIndependentSize().toSize()));
+  auto* label = new TPictureLabel(parent, picture);
+  label->setGeometry(QRect(QPoint(left, top), PictureSize(picture)));
   return label;
 }
 

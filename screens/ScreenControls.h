@@ -3,12 +3,29 @@
 // The controls the intro, help and about screens share: pictures sized to their art,
 // white titles, and the silver read-only text on black.
 
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
-class QLabel;
 class QPlainTextEdit;
 class QWidget;
+
+// A label that shows a picture, sized to it from the start and decoded only
+// when it is first shown or painted.
+class TPictureLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  TPictureLabel(QWidget* parent, QString picture);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  void Decode();
+  QString FPicture;
+};
 
 QLabel* PictureControl(QWidget* parent, const QString& picture, int left, int top);
 QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
