@@ -21,6 +21,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <numeric>
 
 #include <algorithm>
 #include <array>
@@ -144,12 +145,7 @@ TMemory MemoryOf(pid_t pid) {
   return memory;
 }
 
-double Total(const TMemory& memory) {
-  double total = 0;
-  for (double part : memory)
-    total += part;
-  return total;
-}
+double Total(const TMemory& memory) { return std::accumulate(memory.begin(), memory.end(), 0.0); }
 
 // The median of each kind across rounds.
 TMemory MedianMemory(const std::vector<TMemory>& rounds) {

@@ -1,6 +1,7 @@
 #include "tools/odds/Exact.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -118,12 +119,7 @@ TValueCounts CanonicalCounts(TValueCounts counts) {
   return counts;
 }
 
-int CardCount(const TValueCounts& counts) {
-  int cards = 0;
-  for (int count : counts)
-    cards += count;
-  return cards;
-}
+int CardCount(const TValueCounts& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
 mpq_class TChoiceOdds::Ev() const { return Fraction(Big(Win - Loss), Big(Denominator)); }
 
