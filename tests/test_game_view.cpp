@@ -375,3 +375,19 @@ TEST_F(ViewTest, TheScreenFillsItsPage) {
 }
 
 } // namespace
+
+// What each tick repaints must reach the window itself, not only a fresh
+// render: the window's own pixels after the deal and after a mark.
+TEST_F(ViewTest, EachTickReachesTheWindow) {
+  const auto onScreen = [this] {
+    return screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  Tick(30);
+  EXPECT_EQ(onScreen(), Shot()) << "while dealing";
+  Deal();
+  Tick();
+  EXPECT_EQ(onScreen(), Shot()) << "after the deal";
+  screen->FRules.ToggleCard(TSide::Player, 2);
+  Tick();
+  EXPECT_EQ(onScreen(), Shot()) << "after a mark";
+}
