@@ -1,4 +1,5 @@
 #include "app/Screen.h"
+#include "app/MnemonicStyle.h"
 #include "app/TitleBar.h"
 
 #include "game/ScreenGame.h"
@@ -96,6 +97,10 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
     command->setShortcutContext(Qt::WindowShortcut);
   for (QMenu* menu : {MenuGame, MenuHelp})
     menu->setFont(font());
+  FMenuStyle = new TMnemonicStyle(this);
+  for (QWidget* menu :
+       {static_cast<QWidget*>(MainMenu), static_cast<QWidget*>(MenuGame), static_cast<QWidget*>(MenuHelp)})
+    menu->setStyle(FMenuStyle);
 
   // The prompt lives in a permanent label: a passing status message would be
   // wiped as soon as a menu opens, and the prompt must stay until the game
@@ -244,12 +249,25 @@ void TFormScreen::moveEvent(QMoveEvent* event) {
   CentreOnScreen();
 }
 
+// The player reached for the menus' keys: their letters are underlined from
+// now on.
+void TFormScreen::ShowMnemonics() {
+  if (FMenuStyle->FShown)
+    return;
+  FMenuStyle->FShown = true;
+  MainMenu->update();
+}
+
 // The window's own key preview: every key reaches the window before the
 // control with the focus, and is passed on unless the game took it. Keys for
 // an open menu or a message box go to their own windows and are not seen here.
 bool TFormScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == windowHandle() && watched != nullptr &&
-      FormKeyDown(*static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && watched == windowHandle() && watched != nullptr) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.key() == Qt::Key_Alt || key.modifiers().testFlag(Qt::AltModifier))
+      ShowMnemonics();
+    if (FormKeyDown(key))
+      return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }

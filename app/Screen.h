@@ -26,6 +26,7 @@ class TFrameGame;
 class TFrameHelp;
 class TFrameIntro;
 class TFrameScreen;
+class TMnemonicStyle;
 
 class TFormScreen : public QMainWindow {
   Q_OBJECT
@@ -85,10 +86,14 @@ private:
   int AddOwnTitleBar();
   void SetMenusEnabled(bool enabled);
   void CentreOnScreen();
+  void ShowMnemonics();
 
   // The window has been centred with its frame, which a window manager adds
   // only once the window is shown; without one there is no frame to wait for.
   bool FCentredWithFrame = false;
+  // The menus' style, which underlines their keyboard letters only once Alt
+  // has been pressed.
+  TMnemonicStyle* FMenuStyle = nullptr;
 };
 
 // The main window, for the code that needs it without a reference passed

@@ -554,3 +554,22 @@ TEST_F(WindowFixture, TheTablesKeysWorkOnlyOnTheGameScreen) {
 }
 
 } // namespace
+
+// A mouse player sees the menu bar of plain captions; the keyboard letters
+// are underlined once Alt has been pressed in the window.
+TEST_F(WindowFixture, MenuLettersAreUnderlinedOnlyOnceAltIsPressed) {
+  ShowActive();
+  window->IntroDone();
+  QMenuBar plain;
+  plain.setFont(window->MainMenu->font());
+  plain.addMenu(QStringLiteral("Game"));
+  plain.addMenu(QStringLiteral("Help"));
+  plain.setFixedSize(window->MainMenu->size());
+  const auto shot = [](QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(shot(window->MainMenu), shot(&plain));
+
+  QTest::keyClick(window->windowHandle(), Qt::Key_Alt);
+  EXPECT_NE(shot(window->MainMenu), shot(&plain));
+}
