@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -175,12 +174,7 @@ private:
   void StartSound(Mix_Chunk* TFrameGame::*sound);
   void ClickButton(TPaintBox* box);
   void DrawFocusRing(QPainter& canvas, QRect around);
-  void PaintCardArea(QPainter& canvas);
-  std::vector<qint64> CardAreaShows(const QColor& table, qreal ratio) const;
   void TellAccessibility();
 
   bool FAudioOpen = false;
-  // The card area as last painted, and everything that picture shows.
-  QPixmap FCardArea;
-  std::vector<qint64> FCardAreaShown;
 };

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -124,7 +123,7 @@ void TFrameGame::CreateControls() {
   PaintBoxScreen->setObjectName(QStringLiteral("PaintBoxScreen"));
   PaintBoxScreen->setGeometry(SideWidth, 0, Width - SideWidth, Height);
   PaintBoxScreen->setFont(UiFont(CardAreaPx));
-  PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintCardArea(canvas); };
+  PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintBoxScreenPaint(canvas); };
   PaintBoxScreen->FOnMouseDown = [this](const QMouseEvent& event) {
     const QPoint at = PixelAt(event);
     PaintBoxScreenMouseDown(at.x(), at.y());
@@ -208,54 +207,6 @@ void TFrameGame::ShowLabelWinLose() {
 // buttons and the bet box that lie over it, before returning. The side panel
 // shows only the money, which changes with its labels.
 void TFrameGame::RepaintTable() { PanelScreen->repaint(PaintBoxScreen->geometry()); }
-
-// The card area is repainted on every tick, yet it changes only when the turn
-// moves on: it is kept as one picture over the table's colour, drawn again
-// while nothing it shows has changed and painted anew when something has.
-// At a fractional pixel ratio the picture would be resampled, so there the
-// area is painted straight onto the table.
-void TFrameGame::PaintCardArea(QPainter& canvas) {
-  const QColor table = PanelScreen->palette().color(PanelScreen->backgroundRole());
-  const qreal ratio = PaintBoxScreen->devicePixelRatioF();
-  if (ratio != std::floor(ratio)) {
-    canvas.fillRect(PaintBoxScreen->rect(), table);
-    PaintBoxScreenPaint(canvas);
-    return;
-  }
-  std::vector<qint64> shown = CardAreaShows(table, ratio);
-  if (FCardArea.isNull() || shown != FCardAreaShown) {
-    FCardArea = QPixmap(PaintBoxScreen->size() * ratio);
-    FCardArea.setDevicePixelRatio(ratio);
-    FCardArea.fill(table);
-    QPainter painter(&FCardArea);
-    painter.setFont(PaintBoxScreen->font());
-    PaintBoxScreenPaint(painter);
-    FCardAreaShown = std::move(shown);
-  }
-  canvas.drawPixmap(0, 0, FCardArea);
-}
-
-// Everything that the card area's painting reads.
-std::vector<qint64> TFrameGame::CardAreaShows(const QColor& table, qreal ratio) const {
-  std::vector<qint64> shown{FPhase,
-                            FPhase == PhaseDealing ? FPhaseTicks : 0,
-                            FRules.FPlayerRank,
-                            FRules.FDealerRank,
-                            FKeyFocus,
-                            table.rgba(),
-                            qint64(ratio),
-                            PaintBoxScreen->width(),
-                            PaintBoxScreen->height(),
-                            ImageSlots->FPicture.Key()};
-  for (const THand* hand : {&FRules.FPlayerHand, &FRules.FDealerHand})
-    for (int slot = 1; slot <= HandSize; ++slot) {
-      const TCard& card = (*hand)[slot];
-      shown.push_back(card.Suit * 100 + card.Value * 10 + card.Selected);
-    }
-  for (const TLazyPicture& picture : ImagesDeck)
-    shown.push_back(picture.Key());
-  return shown;
-}
 
 void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
   canvas.setPen(TextColour);

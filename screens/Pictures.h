@@ -37,8 +37,6 @@ public:
 
   const QPixmap& Pixmap() const;
   operator const QPixmap&() const { return Pixmap(); }
-  // Changes whenever the picture does; 0 until it is first decoded.
-  qint64 Key() const { return FPixmap.cacheKey(); }
 
 private:
   QString FName;
