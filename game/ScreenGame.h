@@ -83,6 +83,10 @@ public:
   // when nothing is drawn there), and where a press on the player's card in
   // a slot counts: the place of the unmarked card.
   QRect CardRect(TSide row, int slot) const;
+  // The two hands lie on the table from the deal to the end of the showdown;
+  // the dealer's turns face up when it makes its exchange.
+  bool HandsOnTable() const;
+  TFace FaceOf(TSide row) const;
   static QRect PlayerPlace(int slot);
   QRect HandNameRect(TSide row) const;
 

@@ -28,10 +28,6 @@ QRect OnScreen(const QWidget* widget, const QRect& local) {
   return {widget->mapToGlobal(local.topLeft()), local.size()};
 }
 
-bool HandsShown(const TFrameGame& game) {
-  return game.FPhase >= PhasePlayerChooses && game.FPhase <= PhaseShowdown;
-}
-
 // Something painted on the table that has no widget of its own: a card or a
 // hand name. The table owns it for as long as the table is there.
 class TTableItem : public QAccessibleInterface {
@@ -83,7 +79,7 @@ public:
     if (!FGame || FRow != TSide::Player)
       return state;
     state.checkable = true;
-    state.checked = HandsShown(*FGame) && FGame->FRules.FPlayerHand[FSlot].Selected;
+    state.checked = FGame->HandsOnTable() && FGame->FRules.FPlayerHand[FSlot].Selected;
     state.focusable = true;
     state.focused = FGame->FKeyFocus == FSlot;
     return state;
@@ -298,12 +294,11 @@ bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }
 QString CardText(const TFrameGame& game, TSide row, int slot) {
   // The dealing shows the player's backs at once and the dealer's later.
   const bool dealt =
-      HandsShown(game) || (game.FPhase == PhaseDealing &&
-                           (row == TSide::Player || game.FPhaseTicks >= TFrameGame::DealSpreadTicks));
+      game.HandsOnTable() || (game.FPhase == PhaseDealing &&
+                              (row == TSide::Player || game.FPhaseTicks >= TFrameGame::DealSpreadTicks));
   if (!dealt)
     return QStringLiteral("Empty place");
-  const bool faceUp = HandsShown(game) && (row == TSide::Player || game.FPhase >= PhaseDealerDraws);
-  if (!faceUp)
+  if (!game.HandsOnTable() || game.FaceOf(row) == TFace::Down)
     return QStringLiteral("Face-down card");
   const TCard& card = row == TSide::Player ? game.FRules.FPlayerHand[slot] : game.FRules.FDealerHand[slot];
   return QString::fromStdString(CardName(card.Value, card.Suit));

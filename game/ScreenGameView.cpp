@@ -199,7 +199,7 @@ void TFrameGame::SetUpPanels() {
 // The result shows only at the showdown; during the dealing it keeps
 // whatever it had, which is nothing by then.
 void TFrameGame::ShowLabelWinLose() {
-  if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown)
+  if (HandsOnTable())
     LabelWinLose->setVisible(FPhase == PhaseShowdown);
 }
 
@@ -221,13 +221,11 @@ void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
       for (int slot = 1; slot <= HandSize; ++slot)
         canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FPhaseTicks), ImagesDeck[BackIndex].Pixmap());
   }
-  if (FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown) {
-    // The dealer's hand turns face up when it makes its exchange.
-    const TFace dealerFace = FPhase >= PhaseDealerDraws ? TFace::Up : TFace::Down;
+  if (HandsOnTable()) {
     for (int column = 0; column < HandSize; ++column)
-      DrawCard(canvas, TSide::Dealer, dealerFace, FRules.FDealerHand[column + 1], column);
+      DrawCard(canvas, TSide::Dealer, FaceOf(TSide::Dealer), FRules.FDealerHand[column + 1], column);
     for (int column = 0; column < HandSize; ++column)
-      DrawCard(canvas, TSide::Player, TFace::Up, FRules.FPlayerHand[column + 1], column);
+      DrawCard(canvas, TSide::Player, FaceOf(TSide::Player), FRules.FPlayerHand[column + 1], column);
     if (FPhase == PhaseShowdown) {
       DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FRules.FPlayerRank);
       DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FRules.FDealerRank);
@@ -250,8 +248,13 @@ QRect TFrameGame::CardRect(TSide row, int slot) const {
   if (FPhase == PhaseDealing)
     return {DealtBackAt(row, slot, FPhaseTicks), size};
   const THand& hand = row == TSide::Player ? FRules.FPlayerHand : FRules.FDealerHand;
-  const bool shown = FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown;
-  return {CardAt(row, shown ? hand[slot] : TCard{}, slot - 1), size};
+  return {CardAt(row, HandsOnTable() ? hand[slot] : TCard{}, slot - 1), size};
+}
+
+bool TFrameGame::HandsOnTable() const { return FPhase >= PhasePlayerChooses && FPhase <= PhaseShowdown; }
+
+TFace TFrameGame::FaceOf(TSide row) const {
+  return row == TSide::Player || FPhase >= PhaseDealerDraws ? TFace::Up : TFace::Down;
 }
 
 QRect TFrameGame::PlayerPlace(int slot) {
