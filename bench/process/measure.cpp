@@ -345,6 +345,19 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
     std::printf("  %-12s cpu %.2f %%\n", programs[index].Label.c_str(), 100 * Median(cpu[index]));
   std::printf("cpu_ratio %.2f (%s / %s repainting at 50 Hz, goal <= 1.0)\n", Median(cpu[0]) / Median(cpu[1]),
               programs[0].Label.c_str(), programs[1].Label.c_str());
+  // The programs of one round share the machine's moment, so a round's own
+  // ratio is the fairer comparison; the bare program with SDL2_mixer, whose
+  // only difference is an idle audio device, shows how far two programs of
+  // equal work drift apart in the same rounds.
+  for (std::size_t index : {std::size_t{0}, count - 1}) {
+    std::vector<double> ratios;
+    std::printf("  per round, %s / %s:", programs[index].Label.c_str(), programs[1].Label.c_str());
+    for (int round = 0; round < rounds; ++round) {
+      ratios.push_back(cpu[index][round] / cpu[1][round]);
+      std::printf(" %.2f", ratios.back());
+    }
+    std::printf("  median %.2f\n", Median(ratios));
+  }
   std::printf("Intervals between frames seen by the X server, ms:\n  %-12s %6s %8s %8s %8s %8s\n", "program",
               "count", "mean", "p50", "p99", "max");
   for (std::size_t index = 0; index < count; ++index)
