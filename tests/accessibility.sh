@@ -12,6 +12,7 @@ if [ -z "${DRUVELO_PRIVATE_SESSION:-}" ]; then
   DRUVELO_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/game_window.sh"
 build=$(cd "$1" && pwd)
 cd "$build"
 
@@ -52,13 +53,8 @@ bus_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
 }
-for _ in $(seq 100); do
-  bus_up && break
-  sleep 0.1
-done
-bus_up || fail "the accessibility bus did not start"
+wait_until 100 0.1 bus_up || fail "the accessibility bus did not start"
 
-source "$here/game_window.sh"
 # start_game sets its own trap; ours must still run at the end.
 start_game env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy ./druvelo || fail "the window did not appear"
 trap cleanup EXIT

@@ -1,7 +1,19 @@
 # Shared by the tests that drive the real window (sourced, not run).
+# wait_until TRIES PAUSE CMD...: runs CMD until it succeeds, at most TRIES
+# times PAUSE seconds apart, and once more at the end; its status is CMD's.
 # start_game CMD...: starts the game in the background as $game and finds its
 # window: $window, its position and size X Y WIDTH HEIGHT, and $menu, the
 # height of the menu bar above the 410 x 329 area. alive: the game runs.
+
+wait_until() {
+  local tries=$1 pause=$2 _
+  shift 2
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep "$pause"
+  done
+  "$@"
+}
 
 start_game() {
   "$@" &

@@ -8,6 +8,7 @@
 # pulseaudio, pulseaudio-utils, xdotool, python3)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/game_window.sh"
 program=$(realpath "$1")
 
 fail() {
@@ -37,11 +38,7 @@ start_server() {
     --load="module-null-sink sink_name=$sink" --load=module-native-protocol-unix \
     >"$runtime/server.log" 2>&1 &
   server=$!
-  for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "pulseaudio did not start: $(tail -n 5 "$runtime/server.log")"
+  wait_until 100 0.1 pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(tail -n 5 "$runtime/server.log")"
 }
 stop_server() {
   kill "$server"
@@ -63,7 +60,6 @@ stream_properties() {
 }
 
 # The game, started from an unrelated directory on SDL's PulseAudio driver.
-source "$here/game_window.sh"
 run_game() {
   cd "$runtime"
   SDL_AUDIODRIVER=pulseaudio start_game "$program" 2>>"$runtime/game.log" ||

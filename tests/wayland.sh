@@ -50,11 +50,7 @@ socket=druvelo-wayland
 weston --backend=headless-backend.so --use-pixman --socket=$socket --width=800 --height=600 \
   --idle-time=0 --debug >"$shots/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 100); do
-  [ -S "$runtime/$socket" ] && break
-  sleep 0.1
-done
-[ -S "$runtime/$socket" ] || fail "weston did not start: $(tail -n 5 "$shots/weston.log")"
+wait_until 100 0.1 test -S "$runtime/$socket" || fail "weston did not start: $(tail -n 5 "$shots/weston.log")"
 
 # Started from an unrelated directory, as a desktop might; the protocol log
 # shows what the window tells the compositor.

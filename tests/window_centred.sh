@@ -10,6 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 cd "$build"
+source "$here/game_window.sh"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
@@ -36,11 +37,7 @@ fail() {
 # The server picks a display number that is free and writes it.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$runtime/display" ] && break
-  sleep 0.1
-done
-[ -s "$runtime/display" ] || fail "Xvfb did not start: $(cat "$runtime/xvfb.log")"
+wait_until 100 0.1 test -s "$runtime/display" || fail "Xvfb did not start: $(cat "$runtime/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$runtime/display")
 read -r screenWidth screenHeight < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 
@@ -63,7 +60,6 @@ measure() {
 # screen's within 2 pixels.
 check_centred() {
   local what=$1 framed=$2 before="" now="" frameX frameY frameW frameH dx dy
-  source "$here/game_window.sh"
   start_game ./druvelo || fail "$what: the window did not appear"
   trap cleanup EXIT
   # Of the program's windows of that name, the one mapped on the screen:
@@ -103,10 +99,7 @@ check_centred "bare display" no
 
 openbox --config-file /etc/xdg/openbox/rc.xml --sm-disable >"$runtime/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$runtime/openbox.log")"
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 100 0.1 wm_up || fail "openbox did not start: $(cat "$runtime/openbox.log")"
 check_centred "under openbox" yes
 echo "window centred: bare and framed"
