@@ -5,3 +5,9 @@
 // Qt's Wayland plugin is not installed or the compositor does not answer. A
 // platform the user names in QT_QPA_PLATFORM is left as it is.
 void ChooseWindowSystem();
+
+// Whether the Wayland compositor draws title bars for its clients (it offers
+// server-side decorations), where the window then gets the desktop's own
+// bar, with the user's theme and buttons. Asked once, on the first call,
+// before the window is created; false where no compositor answers.
+bool CompositorDrawsTitleBars();

@@ -61,7 +61,9 @@ template <typename TScreen> TScreen* FillPage(QWidget* page, QSize pageSize) {
 
 // A window of fixed size: minimise and close, no maximise. Where the window
 // draws its own title bar, the compositor draws no frame at all (and Qt keeps
-// the frameless hint only without the button hints).
+// the frameless hint only without the button hints). A Wayland compositor
+// that draws the frame itself is asked for it by Qt, and leaves out the
+// maximise button because the window's least and greatest sizes are equal.
 Qt::WindowFlags FrameFlags() {
   if (TTitleBar::Wanted())
     return Qt::Window | Qt::FramelessWindowHint;
@@ -157,8 +159,9 @@ TFormScreen::~TFormScreen() {
     FormScreen = nullptr;
 }
 
-// Where the window draws its own title bar (on Wayland), the bar sits above
-// the menu bar and the compositor draws no frame; answers the bar's height.
+// Where the window draws its own title bar (on Wayland, where the compositor
+// draws none), the bar sits above the menu bar and the compositor draws no
+// frame; answers the bar's height.
 int TFormScreen::AddOwnTitleBar() {
   if (!TTitleBar::Wanted())
     return 0;

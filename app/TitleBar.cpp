@@ -1,4 +1,5 @@
 #include "app/TitleBar.h"
+#include "app/Platform.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,7 +29,9 @@ QToolButton* NewButton(QWidget* bar, QStyle::StandardPixmap picture, const QStri
 
 } // namespace
 
-bool TTitleBar::Wanted() { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+bool TTitleBar::Wanted() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) && !CompositorDrawsTitleBars();
+}
 
 TTitleBar::TTitleBar(QWidget* window) : QWidget(window) {
   setFixedHeight(Height);

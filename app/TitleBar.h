@@ -1,10 +1,11 @@
 #pragma once
 
-// The window's title bar on Wayland, drawn by the game itself. A compositor
-// without server-side decorations leaves the title bar to the client, and
+// The window's title bar on a Wayland compositor that draws none, drawn by
+// the game itself. Such a compositor leaves the title bar to the client, and
 // Qt's own one always offers a maximise button, which a window of fixed size
-// must not have: this one has the icon, the title, minimise and close. On
-// X11 the window manager draws the frame, and this bar is not used.
+// must not have: this one has the icon, the title, minimise and close. Where
+// the compositor draws the frame (KDE's, or a window manager on X11), its
+// own bar serves, and this one is not used.
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class TTitleBar : public QWidget {
 public:
   static constexpr int Height = 26;
 
-  // Whether the window draws its own title bar: on Wayland.
+  // Whether the window draws its own title bar: on Wayland, where the
+  // compositor draws none.
   static bool Wanted();
 
   explicit TTitleBar(QWidget* window);

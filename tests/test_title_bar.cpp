@@ -1,6 +1,8 @@
-// The title bar the window draws for itself on Wayland: a fixed window offers
-// minimise and close, never maximise, and the bar follows the window's title.
+// The title bar the window draws for itself on a Wayland compositor that draws
+// none: a fixed window offers minimise and close, never maximise, and the bar
+// follows the window's title.
 
+#include "app/Platform.h"
 #include "app/TitleBar.h"
 
 #include <QLabel>
@@ -58,4 +60,11 @@ TEST(TitleBar, FollowsTheWindowsTitle) {
   EXPECT_TRUE(Texts(bar).contains(QStringLiteral("Druvelo")));
   window.setWindowTitle(QStringLiteral("Druvelo 2"));
   EXPECT_TRUE(Texts(bar).contains(QStringLiteral("Druvelo 2")));
+}
+
+// Where no compositor answers the question, none is taken to draw the bar,
+// and the window keeps its own.
+TEST(TitleBar, NoCompositorDrawsItWhereNoneAnswers) {
+  qputenv("WAYLAND_DISPLAY", "druvelo-no-compositor");
+  EXPECT_FALSE(CompositorDrawsTitleBars());
 }

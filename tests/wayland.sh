@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game as a native client of a headless Wayland compositor: it stays up
 # through the intro and the first deal without a platform warning, its window
-# carries the desktop entry's id, it is drawn with its own title bar and no
-# frame of Qt's (whose title bar would offer a maximise button), and a
-# screenshot of the compositor's output shows the table with the dealt
+# carries the desktop entry's id, and, since weston offers no server-side
+# decorations, it is drawn with its own title bar and no frame of Qt's (whose
+# title bar would offer a maximise button) at a fixed size; a screenshot of
+# the compositor's output shows that bar, once, and the table with the dealt
 # cards. Then the fallback: on a Wayland desktop whose compositor
 # does not answer, the game opens its window on X11.
 # Usage: tests/wayland.sh PROGRAM [SHOTS_DIR]
@@ -14,6 +15,7 @@ program=$(realpath "$1")
 shots=$(realpath -m "${2:-$(dirname "$program")/wayland}")
 mkdir -p "$shots"
 source "$here/game_window.sh"
+source "$here/wayland_window.sh"
 
 fail() {
   echo "wayland: $*" >&2
@@ -31,20 +33,8 @@ if [ "${DRUVELO_WAYLAND_FALLBACK:-}" = 1 ]; then
   exit 0
 fi
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-compositor=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$compositor" ] && kill "$compositor" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime HOME=$runtime
-unset DISPLAY
-socket=druvelo-wayland
+private_runtime
+socket=druvelo-weston-$$
 
 # The screenshooter is only offered by a compositor started with --debug.
 weston --backend=headless-backend.so --use-pixman --socket=$socket --width=800 --height=600 \
@@ -52,15 +42,7 @@ weston --backend=headless-backend.so --use-pixman --socket=$socket --width=800 -
 compositor=$!
 wait_until 100 0.1 test -S "$runtime/$socket" || fail "weston did not start: $(tail -n 5 "$shots/weston.log")"
 
-# Started from an unrelated directory, as a desktop might; the protocol log
-# shows what the window tells the compositor.
-(cd "$runtime" && WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
-  WAYLAND_DEBUG=client exec "$program") 2>"$shots/game.log" &
-game=$!
-
-# The intro runs 5.2 s and the dealing 1.2 s.
-sleep 9
-alive || fail "the game ended on Wayland: $(grep -v '^\[' "$shots/game.log" | tail -n 5)"
+run_game "$program" "$socket" "$shots/game.log" || fail "the game ended on Wayland"
 # Everything the program or Qt printed, without the protocol log.
 grep -v '^\[' "$shots/game.log" >"$shots/messages.log" || true
 if [ -s "$shots/messages.log" ]; then
@@ -72,9 +54,10 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("druvelo")' "$shots/game.log" ||
 
 # Qt's own frame would widen every buffer by its borders and put a maximise
 # button in its title bar: the window's buffers are exactly its 410 pixels
-# wide, its own title bar (minimise and close) included.
-widths=$(grep -o 'wl_shm_pool@[0-9]*\.create_buffer([^)]*)' "$shots/game.log" | awk -F', ' '{ print $3 }' | sort -u)
-[ "$widths" = 410 ] || fail "the window is drawn with a frame of Qt's (buffer widths: $(echo $widths))"
+# wide, its own title bar (minimise and close) included, and it asks for no
+# decoration of the compositor's.
+offers_decorations "$shots/game.log" && fail "weston offers server-side decorations"
+fixed_window "$shots/game.log" || fail "the window is not of fixed size without Qt's frame"
 
 rm -f "$shots"/wayland-screenshot*.png
 (cd "$shots" && WAYLAND_DISPLAY=$socket timeout 20 weston-screenshooter) ||
@@ -85,18 +68,26 @@ shot=$shots/table.png
 
 # The table's green fills most of the 410 x 310 screen area, and the dealt
 # cards show white faces.
-count() { # colour test as an -fx expression
-  convert "$shot" -fx "$1" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-table=$(count '(abs(r*255-82)<2&&abs(g*255-119)<2&&abs(b*255-88)<2)?1:0')
-faces=$(count '(r>0.95&&g>0.95&&b>0.95)?1:0')
+table=$(table_pixels "$shot")
+faces=$(count_pixels "$shot" '(r>0.95&&g>0.95&&b>0.95)?1:0')
 echo "wayland: $table table pixels, $faces white pixels"
 [ "$table" -gt 40000 ] || fail "no table in the screenshot ($shot)"
 [ "$faces" -gt 5000 ] || fail "no dealt cards in the screenshot ($shot)"
 
-kill "$game"
-wait "$game" 2>/dev/null || true
-game=""
+# Where weston put the window, from its scene graph; there the window's own
+# bar shows its buttons at the right, and below it the menu bar's right half
+# is empty above its bottom line: one title bar.
+read -r x y < <(WAYLAND_DISPLAY=$socket timeout 20 weston-debug scene-graph 2>/dev/null |
+  grep -A 1 "top-level window 'Druvelo'" | sed -n 's/.*position: (\([0-9]*\), \([0-9]*\)).*/\1 \2/p') || true
+[ -n "${x:-}" ] || fail "weston's scene graph has no window Druvelo"
+menu=$((height - own_bar_height - client_height))
+bar_colours=$(colours "$shot" "$((width - menu_right))x${own_bar_height}+$((x + menu_right))+$y")
+menu_colours=$(colours "$shot" "$((width - menu_right))x$((menu - 1))+$((x + menu_right))+$((y + own_bar_height))")
+echo "wayland: the window at $x,$y; its title bar's right half in $bar_colours colours, the menu bar's in $menu_colours"
+[ "$bar_colours" -gt 2 ] || fail "the window shows no title bar of its own ($shot)"
+[ "$menu_colours" = 1 ] || fail "a second title bar lies below the window's own ($shot)"
+
+stop_game
 echo "wayland: intro, deal and table seen on the compositor"
 
 DRUVELO_WAYLAND_FALLBACK=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$shots"

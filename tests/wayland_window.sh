@@ -1,0 +1,88 @@
+# Shared by the tests that run the game on a Wayland compositor (sourced
+# after game_window.sh, not run): a private runtime folder, the game started
+# with its protocol log (WAYLAND_DEBUG=client), and what that log and a
+# screenshot say about its window.
+
+# A private 0700 runtime folder and home as $runtime, removed at the end with
+# the game ($game) and the compositor ($compositor), whichever runs.
+private_runtime() {
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  compositor=""
+  game=""
+  trap stop_wayland EXIT
+  export XDG_RUNTIME_DIR=$runtime HOME=$runtime
+  unset DISPLAY WAYLAND_DISPLAY
+}
+
+stop_wayland() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$compositor" ] && kill "$compositor" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$runtime"
+}
+
+# Starts PROGRAM on the compositor's SOCKET from an unrelated directory, as a
+# desktop might, with its protocol log and messages in LOG, and waits through
+# the intro (5.2 s) and the dealing (1.2 s); fails if it ended meanwhile.
+run_game() { # PROGRAM SOCKET LOG
+  (cd "$runtime" && WAYLAND_DISPLAY=$2 QT_QPA_PLATFORM=wayland SDL_AUDIODRIVER=dummy \
+    WAYLAND_DEBUG=client exec "$1") 2>"$3" &
+  game=$!
+  sleep 9
+  alive || { echo "the game ended: $(grep -v '^\[' "$3" | tail -n 5)" >&2; return 1; }
+}
+
+stop_game() {
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  game=""
+}
+
+# The game's area below the menu bar: the panel and the status bar.
+client_height=329
+# The title bar the window draws where the compositor draws none.
+own_bar_height=26
+# Left of this column the menu bar holds its menus; right of it, nothing.
+menu_right=200
+
+# The compositor offers server-side decorations.
+offers_decorations() { # LOG
+  grep -q 'wl_registry@[0-9]*\.global([0-9]*, "zxdg_decoration_manager_v1"' "$1"
+}
+
+# Every distinct size of the window's buffers, one "WIDTH HEIGHT" a line.
+buffer_sizes() { # LOG
+  grep -o 'wl_shm_pool@[0-9]*\.create_buffer([^)]*)' "$1" | awk -F', ' '{ print $3, $4 }' | sort -u
+}
+
+# The window's one buffer size as $width and $height: 410 pixels wide (a
+# frame of Qt's would widen it), never changed, and told to the compositor as
+# both its least and its greatest size, which keeps a maximise button off a
+# frame the compositor draws.
+fixed_window() { # LOG
+  local size
+  size=$(buffer_sizes "$1")
+  [ -n "$size" ] && [ "$(echo "$size" | wc -l)" = 1 ] ||
+    { echo "the window's buffers have not one size: $(echo $size)" >&2; return 1; }
+  read -r width height <<<"$size"
+  [ "$width" = 410 ] || { echo "the window's buffers are $width pixels wide, not 410" >&2; return 1; }
+  grep -q "xdg_toplevel@[0-9]*\.set_min_size($width, $height)" "$1" &&
+    grep -q "xdg_toplevel@[0-9]*\.set_max_size($width, $height)" "$1" ||
+    { echo "the window does not keep the fixed size $width x $height" >&2; return 1; }
+}
+
+# Pixels of a screenshot matching a colour, given as an -fx expression.
+count_pixels() { # PNG EXPRESSION
+  convert "$1" -fx "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The table's green, which fills most of the 410 x 310 screen area.
+table_pixels() { # PNG
+  count_pixels "$1" '(abs(r*255-82)<2&&abs(g*255-119)<2&&abs(b*255-88)<2)?1:0'
+}
+
+# The number of colours in a rectangle (WIDTHxHEIGHT+X+Y) of a screenshot.
+colours() { # PNG GEOMETRY
+  convert "$1" -crop "$2" +repage -format '%k' info:
+}
