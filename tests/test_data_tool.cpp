@@ -136,6 +136,13 @@ TEST_F(DataToolTest, FailuresAndUsageErrors) {
     EXPECT_NE(FErr.find("usage:"), std::string::npos) << arguments;
   }
   EXPECT_FALSE(fs::exists(Path("out.dat")));
+
+  // Asked for, the usage is an answer on standard output.
+  for (const char* arguments : {"-h", "--help"}) {
+    EXPECT_EQ(Run(arguments), 0) << arguments;
+    EXPECT_EQ(FOut.rfind("usage: druvelo-data pack", 0), 0u) << FOut;
+    EXPECT_EQ(FErr, "") << arguments;
+  }
 }
 
 } // namespace

@@ -120,6 +120,16 @@ TEST(OddsTool, BadArgumentsAreUsageErrors) {
   }
 }
 
+TEST(OddsTool, HelpIsTheUsageOnStandardOutput) {
+  for (const char* arguments : {"-h", "--help"}) {
+    const TRun run = RunTool(arguments);
+    EXPECT_EQ(run.Status, 0) << arguments;
+    EXPECT_EQ(run.Out.rfind("usage: druvelo-odds hands\n", 0), 0u) << run.Out;
+    for (const char* command : {"simulate", "exact", "advise", "strategy"})
+      EXPECT_NE(run.Out.find(std::string("druvelo-odds ") + command), std::string::npos) << command;
+  }
+}
+
 mpq_class Ratio(long numerator, long denominator) {
   mpq_class ratio(numerator, denominator);
   ratio.canonicalize();

@@ -20,14 +20,20 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+constexpr char UsageText[] =
+    "usage: druvelo-odds hands\n"
+    "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]\n"
+    "       druvelo-odds exact [--strategy stand|dealer|best]\n"
+    "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]\n"
+    "       druvelo-odds strategy [--text]\n"
+    "A card is a value 1 to 6 and a suit d, c, h or s, as in 3h.\n";
+
+} // namespace
+
 int Usage() {
-  std::fputs("usage: druvelo-odds hands\n"
-             "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]\n"
-             "       druvelo-odds exact [--strategy stand|dealer|best]\n"
-             "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]\n"
-             "       druvelo-odds strategy [--text]\n"
-             "A card is a value 1 to 6 and a suit d, c, h or s, as in 3h.\n",
-             stderr);
+  std::fputs(UsageText, stderr);
   return ExitUsage;
 }
 
@@ -183,6 +189,11 @@ int main(int argc, char** argv) {
   if (argc < 2)
     return Usage();
   const std::string_view command = argv[1];
+  // Asked for, the usage is an answer, not an error.
+  if (command == "-h" || command == "--help") {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
   if (command == "hands")
     return argc == 2 ? Hands() : Usage();
   if (command == "simulate")

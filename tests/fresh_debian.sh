@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The package on a fresh minimal Debian 12, as a new user meets it: a system
+# made by mmdebstrap from the package registry this machine's apt uses, the
+# .deb installed there by apt with whatever it requires, the installed game
+# started as its desktop entry starts it (its Path, its Exec) on an Xvfb of
+# this machine, its sound captured by SDL's disk driver. Then:
+# - the package pulled in no Qt plugin package it does not use
+#   (qt6-qpa-plugins), and every package it depends on directly holds a file
+#   that one of its programs loads;
+# - the sound is heard (the capture is not silence);
+# - purging it, with what apt installed for it, leaves the system's packages
+#   and files as they were before.
+# Needs root (chroot and mounts) and the network (the registry).
+# Usage: tests/fresh_debian.sh DRUVELO_DEB
+set -euo pipefail
+deb=$(realpath "$1")
+fail() {
+  echo "fresh Debian: $*" >&2
+  exit 1
+}
+[ "$(id -u)" -eq 0 ] || fail "needs root for chroot and mounts"
+for tool in mmdebstrap Xvfb chroot mount umount; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
+done
+[ -f "$deb" ] || fail "no package $deb"
+
+# Seconds the game plays before its libraries are read and before it is
+# stopped; the first deal and its shuffle come a few seconds in.
+ReadLibrariesAfter=8
+PlayFor=14
+# Signed 16-bit samples: the music and the shuffle are heard when this many
+# samples are far from silence.
+LoudSample=1000
+LoudSamplesNeeded=1000
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/druvelo-debian.$$.XXXXXX")
+root=$work/root
+mounted=()
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
+  done
+  # Never remove a tree through a mount that is still there (the host's /dev
+  # or X sockets).
+  if findmnt --list --noheadings --output TARGET | grep -q "^$root"; then
+    echo "fresh Debian: $root is still mounted; left in place" >&2
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+
+# The Debian lines of this machine's apt sources for bookworm and its
+# updates, in one-line form.
+mirrors=$(python3 - /etc/apt/sources.list /etc/apt/sources.list.d/* <<'EOF'
+import re, sys
+lines = []
+for path in sys.argv[1:]:
+    # apt reads only these two kinds of file.
+    if not path.endswith((".list", ".sources")):
+        continue
+    try:
+        text = open(path).read()
+    except OSError:
+        continue
+    if path.endswith(".sources"):
+        for stanza in re.split(r"\n\s*\n", text):
+            fields = {}
+            for line in stanza.splitlines():
+                if line.startswith("#") or ":" not in line:
+                    continue
+                key, value = line.split(":", 1)
+                fields[key.strip().lower()] = value.split()
+            if "deb" not in fields.get("types", []):
+                continue
+            for uri in fields.get("uris", []):
+                for suite in fields.get("suites", []):
+                    if suite.startswith("bookworm") and "main" in fields.get("components", []):
+                        lines.append(f"deb {uri} {suite} main")
+    else:
+        for line in text.splitlines():
+            words = re.sub(r"\[[^]]*\]", "", line).split()
+            if len(words) >= 4 and words[0] == "deb" and words[2].startswith("bookworm") and "main" in words[3:]:
+                lines.append(f"deb {words[1]} {words[2]} main")
+print("\n".join(dict.fromkeys(lines)))
+EOF
+)
+[ -n "$mirrors" ] || fail "no Debian bookworm lines in /etc/apt/sources.list*"
+mapfile -t mirrorLines <<<"$mirrors"
+echo "fresh Debian: making the system from: ${mirrorLines[*]}"
+mmdebstrap --quiet --variant=apt bookworm "$root" "${mirrorLines[@]}"
+
+mountIn() { # TYPE-OR-BIND SOURCE TARGET
+  mkdir -p "$3"
+  if [ "$1" = bind ]; then mount --bind "$2" "$3"; else mount -t "$1" "$2" "$3"; fi
+  mounted+=("$3")
+}
+mountIn proc proc "$root/proc"
+mountIn sysfs sys "$root/sys"
+mountIn bind /dev "$root/dev"
+mountIn bind /dev/pts "$root/dev/pts"
+mountIn bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
+# No service is started inside the system.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 0755 "$root/usr/sbin/policy-rc.d"
+
+# What purging must give back: the packages and every file outside the
+# package manager's own state, the caches and the scratch space.
+snapshot() {
+  in_root dpkg-query --show --showformat '${Package}\n' | sort >"$1.packages"
+  (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp -o -path ./run \
+    -o -path ./var/lib/dpkg -o -path ./var/lib/apt -o -path ./var/cache -o -path ./var/log \) -prune -o -print |
+    sort) >"$1.files"
+}
+in_root apt-get update -q >/dev/null
+snapshot "$work/before"
+
+cp "$deb" "$root/tmp/"
+# Without recommends: libqt6gui6 itself recommends qt6-qpa-plugins (and a
+# GTK theme), so a default install brings them whatever druvelo declares;
+# what is checked here is what druvelo requires.
+in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "apt-get could not install the package"; }
+in_root dpkg-query --show --showformat '${Package}\n' | sort >"$work/installed.packages"
+added=$(comm -13 "$work/before.packages" "$work/installed.packages")
+echo "fresh Debian: apt installed $(wc -l <<<"$added") packages with druvelo:" $added
+grep -qx druvelo <<<"$added" || fail "druvelo is not installed"
+grep -qx qt6-qpa-plugins <<<"$added" && fail "qt6-qpa-plugins was installed, which the game does not use"
+
+# The game started as the desktop starts it, on an X server of this machine
+# whose socket the system sees.
+desktop=$root/usr/share/applications/druvelo.desktop
+[ -f "$desktop" ] || fail "no desktop entry"
+path=$(sed -n 's/^Path=//p' "$desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.2
+done
+display=:$(cat "$work/display")
+[ "$display" != : ] || fail "Xvfb did not start"
+mkdir -p -m 0700 "$root/tmp/runtime" "$root/tmp/home"
+in_root DISPLAY="$display" HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/runtime \
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/tmp/audio.raw \
+  timeout "$PlayFor" sh -c 'echo $$ >/tmp/game.pid; cd "$1" && exec $2' sh "$path" "$exec_line" \
+  >"$work/game.log" 2>&1 &
+game=$!
+sleep "$ReadLibrariesAfter"
+pid=$(cat "$root/tmp/game.pid" 2>/dev/null || true)
+[ -n "$pid" ] && kill -0 "$pid" 2>/dev/null ||
+  { cat "$work/game.log" >&2; fail "the game is not running $ReadLibrariesAfter s after its start"; }
+# Every file the game has mapped, and what the tools link.
+{
+  in_root cat "/proc/$pid/maps" | awk '$6 ~ /^\// { print $6 }'
+  for tool in druvelo-data druvelo-odds; do
+    in_root ldd "/usr/games/$tool" | awk '$3 ~ /^\// { print $3 }'
+  done
+} | sort -u >"$work/loaded"
+wait "$game" || true
+
+# Each direct dependency must hold a loaded file. With /usr merged, the
+# loader's path and the one a package registered may differ by /usr.
+owners=$(while read -r file; do
+  for candidate in "$file" "${file#/usr}" "/usr$file"; do
+    in_root dpkg-query --search "$candidate" 2>/dev/null && break
+  done || true # a cache or shared-memory file belongs to no package
+done <"$work/loaded" | sed 's/: \/.*//; s/:[a-z0-9]*//g' | tr ', ' '\n\n' | sed '/^$/d' | sort -u)
+depends=$(in_root dpkg-query --show --showformat '${Depends}' druvelo | tr ',' '\n' |
+  sed 's/|.*//; s/(.*)//; s/:.*//; s/ //g' | sed '/^$/d' | sort -u)
+for package in $depends; do
+  grep -qx "$package" <<<"$owners" || fail "druvelo depends on $package, but none of its programs loads a file of it"
+done
+echo "fresh Debian: every direct dependency is loaded: $(tr '\n' ' ' <<<"$depends")"
+
+audio=$root/tmp/audio.raw
+loud=$(od -An -t d2 -v -w2 "$audio" 2>/dev/null |
+  awk -v limit="$LoudSample" '{ v = $1 < 0 ? -$1 : $1; if (v > limit) n++ } END { print n + 0 }')
+echo "fresh Debian: $(stat -c %s "$audio" 2>/dev/null || echo 0) bytes of audio, $loud loud samples"
+[ "$loud" -gt "$LoudSamplesNeeded" ] || { cat "$work/game.log" >&2; fail "the installed game played no sound"; }
+rm -rf "$root/tmp/runtime" "$root/tmp/home" "$audio" "$root/tmp/game.pid"
+
+in_root apt-get purge -y -q --autoremove druvelo >"$work/purge.log" 2>&1 ||
+  { cat "$work/purge.log" >&2; fail "apt-get could not purge the package"; }
+snapshot "$work/after"
+diff -u "$work/before.packages" "$work/after.packages" >&2 || fail "purging druvelo left packages behind"
+diff -u "$work/before.files" "$work/after.files" >&2 || fail "purging druvelo left files behind"
+rm -f "$root/usr/sbin/policy-rc.d"
+echo "fresh Debian: installed, played with sound, purged without a trace"
