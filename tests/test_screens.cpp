@@ -1,5 +1,6 @@
 #include "app/Screen.h"
 #include "game/ScreenGame.h"
+#include "reference_image.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
 #include "screens/ScreenIntro.h"
@@ -453,6 +454,14 @@ TEST_F(WindowFixture, HelpArrowsTurnPagesStopAtTheEndsAndKeepThePlace) {
   click(help.ImageScrollUp);
   click(help.ImageScrollUp);
   EXPECT_EQ(bar.value(), 0);
+}
+
+// What a player sees of the rules and the credits, pixel for pixel: every
+// page of the help text and the about screen.
+TEST_F(WindowFixture, HelpAndAboutLookAsTheirReferences) {
+  ShowActive();
+  window->IntroDone();
+  ExpectHelpAndAboutAsReferences(*window, QStringLiteral("1x"));
 }
 
 TEST(About, TenLinesCreditingTheTeamAndTheNameWhole) {
