@@ -3,12 +3,14 @@
 #include "app/TitleBar.h"
 
 #include "game/ScreenGame.h"
+#include "game/ScreenGameControls.h"
 #include "screens/Fonts.h"
 #include "screens/ProgramIcon.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
 #include "screens/ScreenIntro.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -133,6 +136,8 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   FrameIntro->move(0, IntroTop);
   FrameGame = FillPage<TFrameGame>(TabGame, TabsScreens->size());
   FrameGame->FOnStatus = [this](const QString& text) { StatusPanel->setText(text); };
+  // The keyboard's place on the game screen is the table.
+  FrameGame->setFocusProxy(FrameGame->PaintBoxScreen);
   FrameHelp = FillPage<TFrameHelp>(TabHelp, TabsScreens->size());
   FrameAbout1 = FillPage<TFrameAbout>(TabAbout, TabsScreens->size());
 
@@ -186,13 +191,17 @@ TFrameScreen* TFormScreen::ScreenOf(QWidget* page) {
 
 // The new screen is activated while the old page is still in view; the page
 // changes only when the screen is ready, so the game's first set-up (and its
-// possible "No sound" message) happens over the intro.
+// possible "No sound" message) happens over the intro. The keyboard goes
+// with the page to the screen's own control, so that a screen reader reads
+// the help or the credits at once and finds the table again after Esc.
 void TFormScreen::ShowScreen(QWidget* page) {
   FCurrentScreen->Deactivate();
   SetMenusEnabled(page != TabIntro);
   FCurrentScreen = ScreenOf(page);
   FCurrentScreen->Activate();
   TabsScreens->setCurrentWidget(page);
+  FCurrentScreen->setFocus(Qt::OtherFocusReason);
+  QTimer::singleShot(0, this, &TFormScreen::TellTextFocus);
 }
 
 void TFormScreen::IntroDone() {
@@ -250,6 +259,19 @@ void TFormScreen::moveEvent(QMoveEvent* event) {
     return;
   FCentredWithFrame = true;
   CentreOnScreen();
+}
+
+// A screen reader takes the window's activation for the keyboard's place and
+// reads the window. A menu's command runs before its window is active again,
+// so a text that took the keyboard from a menu's command would be passed
+// over; once the command has ended, the text is told once more as the focus.
+void TFormScreen::TellTextFocus() {
+  if (FCurrentScreen != FrameHelp && FCurrentScreen != FrameAbout1)
+    return;
+  if (QWidget* text = focusWidget()) {
+    QAccessibleEvent focus(text, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 // The player reached for the menus' keys: their letters are underlined from

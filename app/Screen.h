@@ -87,6 +87,7 @@ private:
   void SetMenusEnabled(bool enabled);
   void CentreOnScreen();
   void ShowMnemonics();
+  void TellTextFocus();
 
   // The window has been centred with its frame, which a window manager adds
   // only once the window is shown; without one there is no frame to wait for.

@@ -38,5 +38,8 @@ TFrameAbout::TFrameAbout(QWidget* parent)
   const int nameWidth = QFontMetrics(LabelTitle->font()).horizontalAdvance(LabelTitle->text()) + 2;
   LabelTitle->resize(std::max(TitleMinWidth, nameWidth), TitleHeight);
   ImageLogo->setAccessibleName(QStringLiteral("Logo"));
+  // The screen hands the keyboard to the credits, named by the game's name.
+  setFocusProxy(MemoText);
+  MemoText->setAccessibleName(LabelTitle->text());
   Image1->setAccessibleName(QStringLiteral("Emblem"));
 }

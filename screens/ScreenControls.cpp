@@ -14,6 +14,7 @@ constexpr int TitleFontPx = 16;
 constexpr int MemoFontPx = 11;
 // The text keeps a pixel of air from the edges of its box.
 constexpr qreal MemoMarginPx = 1;
+constexpr int InvisibleCursorWidth = 0;
 const QColor Silver(192, 192, 192);
 
 } // namespace
@@ -61,6 +62,10 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   auto* memo = new QPlainTextEdit(parent);
   memo->setGeometry(geometry);
   memo->setReadOnly(true);
+  // The cursor is drawn zero pixels wide: a mouse player sees the text as it
+  // always looked, while the cursor's place is still told to a screen reader.
+  memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo->setCursorWidth(InvisibleCursorWidth);
   memo->setFrameShape(QFrame::NoFrame);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,5 +29,7 @@ private:
 
 QLabel* PictureControl(QWidget* parent, const QString& picture, int left, int top);
 QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment);
-// Read-only, frameless, without scroll bars, wrapped at its width.
+// Read-only, frameless, without scroll bars, wrapped at its width. It has a
+// keyboard cursor that nobody sees: the arrow keys move it line by line, so
+// that a screen reader reads the line it lands on.
 QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& geometry);

@@ -43,6 +43,9 @@ TFrameHelp::TFrameHelp(QWidget* parent)
       ImageScrollUp(PictureControl(this, QStringLiteral("arrow_up"), 336, 112)),
       ImageScrollDown(PictureControl(this, QStringLiteral("arrow_down"), 336, 264)) {
   ImageTitle->setAccessibleName(QStringLiteral("Druvelo"));
+  // The screen hands the keyboard to its text, which is named by its title.
+  setFocusProxy(MemoText);
+  MemoText->setAccessibleName(LabelTitle->text());
   ImageScrollUp->setAccessibleName(QStringLiteral("Page up"));
   ImageScrollDown->setAccessibleName(QStringLiteral("Page down"));
   ImageScrollUp->installEventFilter(this);

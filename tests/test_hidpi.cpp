@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "game/ScreenGameControls.h"
 #include "picture_match.h"
+#include "reference_image.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
@@ -261,6 +262,22 @@ TEST(HighDpi, TheOtherScreensShowTheDoubleSizePictures) {
     EXPECT_EQ(shot.devicePixelRatio(), 2.0);
     EXPECT_TRUE(Shows(shot.toImage().convertToFormat(QImage::Format_RGB32), file, QPoint(0, 0)));
   }
+}
+
+// The help and about screens at double resolution, pixel for pixel, in a
+// window whose clocks only the test moves.
+TEST(HighDpi, HelpAndAboutLookAsTheirReferences) {
+  TFormScreen window;
+  for (TFrameScreen* screen :
+       {static_cast<TFrameScreen*>(window.FrameIntro), static_cast<TFrameScreen*>(window.FrameGame),
+        static_cast<TFrameScreen*>(window.FrameHelp), static_cast<TFrameScreen*>(window.FrameAbout1)})
+    screen->Timer->stop();
+  window.FrameGame->FFindData = [] { return QString(); };
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.IntroDone();
+  ExpectHelpAndAboutAsReferences(window, QStringLiteral("2x"));
 }
 
 TEST(HighDpi, TheWindowIconHasItsDoubleSizeImage) {

@@ -1,9 +1,12 @@
 #include "app/Screen.h"
 #include "game/ScreenGame.h"
+#include "game/ScreenGameControls.h"
+#include "reference_image.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenHelp.h"
 #include "screens/ScreenIntro.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -12,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -298,6 +302,9 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
                                      window->FrameAbout1};
     QWidget* const pages[] = {window->TabIntro, window->TabGame, window->TabHelp, window->TabAbout};
     QAction* const menuCommand[] = {nullptr, nullptr, window->MenuHelpHowToPlay, window->MenuHelpAbout};
+    // Where the keyboard is on each screen: the table, the rules, the credits.
+    QWidget* const keyboardOn[] = {nullptr, window->FrameGame->PaintBoxScreen, window->FrameHelp->MemoText,
+                                   window->FrameAbout1->MemoText};
 
     if (row.from != TScreenId::Intro)
       window->IntroDone();
@@ -342,6 +349,9 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
     const bool intro = row.to == TScreenId::Intro;
     EXPECT_EQ(window->MenuGame->menuAction()->isEnabled(), !intro);
     EXPECT_EQ(window->MenuHelp->menuAction()->isEnabled(), !intro);
+    if (!intro) {
+      EXPECT_EQ(QApplication::focusWidget(), keyboardOn[int(row.to)]);
+    }
   }
 }
 
@@ -453,6 +463,66 @@ TEST_F(WindowFixture, HelpArrowsTurnPagesStopAtTheEndsAndKeepThePlace) {
   click(help.ImageScrollUp);
   click(help.ImageScrollUp);
   EXPECT_EQ(bar.value(), 0);
+}
+
+// What a player sees of the rules and the credits, pixel for pixel: every
+// page of the help text and the about screen.
+TEST_F(WindowFixture, HelpAndAboutLookAsTheirReferences) {
+  ShowActive();
+  window->IntroDone();
+  ExpectHelpAndAboutAsReferences(*window, QStringLiteral("1x"));
+}
+
+// Down reads the rules line by line as they are shown, from the first line
+// to the last, and Up goes back a line; the cursor's place, the line at it
+// and each move are what a screen reader reads.
+TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
+  ShowActive();
+  window->IntroDone();
+  Key(Qt::Key_F1);
+  QPlainTextEdit* memo = window->FrameHelp->MemoText;
+  ASSERT_EQ(QApplication::focusWidget(), memo);
+  QAccessibleInterface* memoInterface = QAccessible::queryAccessibleInterface(memo);
+  EXPECT_EQ(memoInterface->text(QAccessible::Name), "How to play");
+  QAccessibleTextInterface* text = memoInterface->textInterface();
+  ASSERT_NE(text, nullptr);
+  const auto lineAtCursor = [text] {
+    int start = 0, end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+  };
+  EXPECT_EQ(text->cursorPosition(), 0);
+  QStringList read = {lineAtCursor()};
+
+  // The moves of the text's cursor, which Qt's bridge hands to the screen
+  // reader as caret moves. The event itself is not seen here: on the
+  // offscreen platform no bridge is there to send it.
+  std::vector<int> moves;
+  QObject::connect(memo, &QPlainTextEdit::cursorPositionChanged,
+                   [&] { moves.push_back(memo->textCursor().position()); });
+  std::vector<int> places = {0};
+  for (;;) {
+    Key(Qt::Key_Down);
+    if (text->cursorPosition() == places.back())
+      break;
+    places.push_back(text->cursorPosition());
+    read << lineAtCursor();
+  }
+  Key(Qt::Key_Up);
+  const int back = text->cursorPosition();
+
+  // Every line shown, wrapped lines and empty ones included, in order.
+  int shownLines = 0;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+    shownLines += block.layout()->lineCount();
+  EXPECT_EQ(int(read.size()), shownLines);
+  EXPECT_TRUE(read[0].startsWith("Druvelo is a simple gambling game")) << read[0].toStdString();
+  EXPECT_TRUE(read.back().startsWith("or if the player is out of money.")) << read.back().toStdString();
+  const auto letters = [](QString all) { return all.remove(QRegularExpression(QStringLiteral("\\s"))); };
+  EXPECT_EQ(letters(read.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  EXPECT_EQ(back, places[places.size() - 2]) << "Up goes back to the line before";
+  std::vector<int> expected(places.begin() + 1, places.end());
+  expected.push_back(back);
+  EXPECT_EQ(moves, expected);
 }
 
 TEST(About, TenLinesCreditingTheTeamAndTheNameWhole) {
