@@ -1,5 +1,5 @@
 // How fast the rules run: ranking every possible hand, and one whole turn.
-#include "tools/odds/Headless.h"
+#include "game/Headless.h"
 
 #include <benchmark/benchmark.h>
 

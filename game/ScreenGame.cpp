@@ -194,6 +194,7 @@ void TFrameGame::TimerTimer() {
     break;
   default: break;
   }
+  TickHint();
   RepaintTable();
   TellAccessibility();
 }
@@ -201,20 +202,27 @@ void TFrameGame::TimerTimer() {
 void TFrameGame::NextPhase() {
   FPhase = FPhase == PhaseShowdown ? PhaseDealing : FPhase + 1;
   FPhaseTicks = 0;
+  EndHint();
   ShowLabelWinLose();
-  if (!FOnStatus)
-    return;
-  if (FPhase == PhasePlayerChooses)
-    FOnStatus(PromptSelect);
-  else if (FPhase == PhasePlayerRaises)
-    FOnStatus(PromptIncrease);
-  else
-    FOnStatus(QString());
+  if (FOnStatus)
+    FOnStatus(PromptOf(FPhase));
+}
+
+QString TFrameGame::PromptOf(std::uint8_t phase) {
+  if (phase == PhasePlayerChooses)
+    return PromptSelect;
+  if (phase == PhasePlayerRaises)
+    return PromptIncrease;
+  return QString();
 }
 
 // A bet on the table is lost, and the hands stay until the next deal, which
-// the dealing phase does not show.
+// the dealing phase does not show. A hint on show gives way to the prompt it
+// covered, which stays until the next phase begins.
 void TFrameGame::NewGame() {
+  if (FHintTicks > 0)
+    RestorePrompt();
+  EndHint();
   StartSound(&TFrameGame::FMusic);
   FPhase = PhaseDealing;
   FPhaseTicks = 0;
@@ -245,8 +253,10 @@ void TFrameGame::ImageAcceptClick() {
   StartSound(&TFrameGame::FSoundAccept);
   PaintBoxAcceptButton->repaint();
   FPause(AcceptPauseMs);
-  if (FPhase == PhasePlayerChooses)
+  if (FPhase == PhasePlayerChooses) {
+    FPlayerDealt = FRules.FPlayerHand;
     FRules.PlayerDraw();
+  }
   NextPhase();
 }
 

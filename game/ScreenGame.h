@@ -15,7 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -47,6 +50,8 @@ enum class TFace { Down, Up };
 constexpr int TargetNone = 0;
 constexpr int TargetBet = HandSize + 1;
 constexpr int TargetAccept = HandSize + 2;
+// Not a place on the table: what the hint key asks for.
+constexpr int TargetHint = HandSize + 3;
 
 class TFrameGame : public TFrameScreen {
   Q_OBJECT
@@ -98,6 +103,19 @@ public:
   void PressTarget(int target);
   void MoveKeyFocus(int step);
 
+  // The hint (H): the exact best play for the cards the player knows, worked
+  // out off the user-interface thread and shown by the tick in place of the
+  // prompt, until the phase changes or HintTicks have passed. An answer for
+  // an earlier phase or turn is dropped. ShowHint is the one way a hint
+  // reaches the status bar, RestorePrompt the one way the prompt returns.
+  static constexpr int HintTicks = 250;
+  void AskHint();
+  void ShowHint(const QString& text);
+  void RestorePrompt();
+  // Blocks until every hint being worked out is ready; the next tick shows
+  // it. For tests, which must not wait on a clock.
+  void WaitForHint();
+
   // The sound: the device is opened and the sounds decoded once, at the
   // first activation, and held until the program ends.
   void OpenAudio();
@@ -147,6 +165,17 @@ public:
   int FKeyFocus = TargetNone;
   // Tells a screen reader of the changes that the painting shows.
   std::unique_ptr<TGameAccessibility> FAccessibility;
+  // The hand as the player's exchange took it, its given-up cards marked.
+  THand FPlayerDealt;
+  // Counts the phases begun, so that a hint knows which one it answers.
+  std::uint32_t FPhaseSerial = 0;
+  struct THintJob {
+    std::uint32_t PhaseSerial;
+    std::future<std::string> Answer;
+  };
+  std::vector<THintJob> FHintJobs;
+  // Ticks left of the hint on show; 0 while the prompt is shown.
+  int FHintTicks = 0;
 
   // What the screen asks of its surroundings. The main window sets the
   // status text; the others have real defaults that tests replace.
@@ -179,6 +208,9 @@ private:
   void ClickButton(TPaintBox* box);
   void DrawFocusRing(QPainter& canvas, QRect around);
   void TellAccessibility();
+  void TickHint();
+  void EndHint();
+  static QString PromptOf(std::uint8_t phase);
 
   bool FAudioOpen = false;
 };

@@ -1,12 +1,18 @@
 // The keyboard on the game screen. Every key presses or clicks what the mouse
 // would, through the mouse's own handlers, so a key acts exactly where and
-// when the mouse acts: the same phase, sound, pressed look and pause.
+// when the mouse acts: the same phase, sound, pressed look and pause. The
+// hint key alone has no mouse input: it asks for the best play, which the
+// status bar shows for a while in place of the prompt.
 
+#include "game/Hint.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 
 #include <QKeyEvent>
+
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -27,6 +33,7 @@ const TKeyBinding KeyBindings[] = {
     {Qt::Key_Return, TargetAccept},
     {Qt::Key_Enter, TargetAccept},
     {Qt::Key_Space, TargetAccept},
+    {Qt::Key_H, TargetHint},
 };
 
 constexpr int TargetCount = TargetAccept;
@@ -71,6 +78,8 @@ void TFrameGame::PressTarget(int target) {
     ClickButton(PaintBoxBetButton);
   } else if (target == TargetAccept) {
     ClickButton(PaintBoxAcceptButton);
+  } else if (target == TargetHint) {
+    AskHint();
   }
   TellAccessibility();
 }
@@ -101,4 +110,65 @@ void TFrameGame::MoveKeyFocus(int step) {
 void TFrameGame::TellAccessibility() {
   if (FAccessibility)
     FAccessibility->Update();
+}
+
+// The player decides in two phases: which cards to exchange, and then
+// whether to raise. The answer takes up to tens of milliseconds, longer than
+// a tick may, so it is worked out on a thread of its own from copies of the
+// player's cards; asking again while it is worked out starts nothing new.
+void TFrameGame::AskHint() {
+  if (FPhase != PhasePlayerChooses && FPhase != PhasePlayerRaises)
+    return;
+  for (const THintJob& job : FHintJobs)
+    if (job.PhaseSerial == FPhaseSerial)
+      return;
+  std::future<std::string> answer;
+  if (FPhase == PhasePlayerChooses)
+    answer = std::async(std::launch::async, [hand = FRules.FPlayerHand] { return ExchangeHint(hand); });
+  else
+    answer = std::async(std::launch::async, [dealt = FPlayerDealt, hand = FRules.FPlayerHand,
+                                             bet = FRules.FBet] { return RaiseHint(dealt, hand, bet); });
+  FHintJobs.push_back({FPhaseSerial, std::move(answer)});
+}
+
+// The hint's time runs out first, so that an answer arriving in the same
+// tick gets its full time.
+void TFrameGame::TickHint() {
+  if (FHintTicks > 0 && --FHintTicks == 0)
+    RestorePrompt();
+  for (auto job = FHintJobs.begin(); job != FHintJobs.end();) {
+    if (job->Answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++job;
+      continue;
+    }
+    const std::string text = job->Answer.get();
+    const bool current = job->PhaseSerial == FPhaseSerial;
+    job = FHintJobs.erase(job);
+    if (current)
+      ShowHint(QString::fromStdString(text));
+  }
+}
+
+void TFrameGame::ShowHint(const QString& text) {
+  FHintTicks = HintTicks;
+  if (FOnStatus)
+    FOnStatus(text);
+}
+
+void TFrameGame::RestorePrompt() {
+  FHintTicks = 0;
+  if (FOnStatus)
+    FOnStatus(PromptOf(FPhase));
+}
+
+// A new phase or a new game makes every hint out of date, the one on show
+// and those still being worked out.
+void TFrameGame::EndHint() {
+  ++FPhaseSerial;
+  FHintTicks = 0;
+}
+
+void TFrameGame::WaitForHint() {
+  for (const THintJob& job : FHintJobs)
+    job.Answer.wait();
 }

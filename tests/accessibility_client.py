@@ -195,4 +195,5 @@ def main():
         print("accessibility client: Alt+G opened the Game menu, X chose Exit")
 
 
-main()
+if __name__ == "__main__":
+    main()

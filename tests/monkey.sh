@@ -32,6 +32,7 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
     3) xdotool mousemove $x $y click 3 ;;
     4) xdotool mousemove $x $y mousedown 1 sleep 0.1 mousemove $((x + 20)) $y mouseup 1 ;;
     5) xdotool mousemove $x $y click --repeat 2 --delay 40 1 ;;
+    6) xdotool key --window "$window" h ;;  # a hint worked out beside the play
     *) xdotool mousemove $x $y click 1 ;;
   esac
   actions=$((actions + 1))

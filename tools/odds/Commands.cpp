@@ -1,6 +1,6 @@
 #include "tools/odds/Commands.h"
 
-#include "tools/odds/Strategy.h"
+#include "game/Strategy.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,23 +115,19 @@ int Advise(const std::vector<TCardArg>& hand) {
   };
   TExactOdds exact;
   const TValueCounts handCounts = CountsOf(hand);
+  THand dealt;
+  for (int slot = 1; slot <= HandSize; ++slot)
+    dealt[slot] = hand[slot - 1].Card;
+  const std::vector<TExchangeChoice> exchanges = exact.Exchanges(dealt);
   std::vector<TChoice> choices;
-  for (int size = 0; size <= MaxMarks; ++size)
-    for (unsigned subset = 0; subset < (1u << HandSize); ++subset) {
-      if (std::popcount(subset) != size)
-        continue;
-      TChoice choice;
-      for (int slot = 0; slot < HandSize; ++slot)
-        if (subset & (1u << slot))
-          choice.Gave.push_back(hand[slot]);
-      const TChoiceOdds& odds = exact.Choice(handCounts, CountsOf(choice.Gave));
-      choice.Ev = odds.Ev();
-      choice.RaiseValue = odds.RaiseValue();
-      choices.push_back(choice);
-    }
-  const TChoice& withRaise =
-      *std::max_element(choices.begin(), choices.end(),
-                        [](const TChoice& a, const TChoice& b) { return a.RaiseValue < b.RaiseValue; });
+  for (const TExchangeChoice& exchange : exchanges) {
+    TChoice choice{{}, exchange.Ev, exchange.RaiseValue};
+    for (int slot = 1; slot <= HandSize; ++slot)
+      if (exchange.Slots & (1u << (slot - 1)))
+        choice.Gave.push_back(hand[slot - 1]);
+    choices.push_back(choice);
+  }
+  const TChoice withRaise = choices[&TExactOdds::BestWithRaise(exchanges) - exchanges.data()];
   std::printf("{\"hand\": ");
   PrintCardList(hand);
   std::printf(", \"category\": \"%s\", \"with_raise\": {\"exchange\": ", RankName(exact.Rank(handCounts)));

@@ -7,9 +7,9 @@
 //   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]
 //   druvelo-odds strategy [--text]
 
+#include "game/Headless.h"
+#include "game/Odds.h"
 #include "tools/odds/Commands.h"
-#include "tools/odds/Exact.h"
-#include "tools/odds/Headless.h"
 
 #include <algorithm>
 #include <array>
@@ -77,17 +77,6 @@ bool ParseNumber(std::string_view text, std::uint64_t& out) {
     return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
-}
-
-// The cards the player has seen once the exchange is made: the dealt ones
-// and those received.
-TValueCounts SeenCounts(const THand& dealt, const THand& final) {
-  TValueCounts seen = CountsOf(dealt);
-  for (const TCard& card : final.Cards)
-    if (std::none_of(dealt.Cards.begin(), dealt.Cards.end(),
-                     [&](const TCard& c) { return c.Suit == card.Suit && c.Value == card.Value; }))
-      ++seen[card.Value - 1];
-  return seen;
 }
 
 // Whole turns in the game's order with a bet of 1; raising, the bet goes to

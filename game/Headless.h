@@ -1,7 +1,8 @@
 #pragma once
 
 // The rules run without a window: every possible hand, and whole turns in
-// the game's own order. Shared by druvelo-odds and the rules' benchmark.
+// the game's own order. Shared by the exact odds, druvelo-odds and the
+// rules' benchmark.
 
 #include "game/Rules.h"
 

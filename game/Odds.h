@@ -1,6 +1,7 @@
 #pragma once
 
-// The exact odds of a turn, by enumeration over the game's own rules.
+// The exact odds of a turn, by enumeration over the game's own rules: the
+// one engine behind the game's hint key, druvelo-odds and their tests.
 //
 // The rules look at a card's value and never at its suit, so every question
 // here is asked of value counts: how many cards of each value a hand holds, has given up, has
@@ -14,7 +15,7 @@
 // slot, and slots are filled in random order, so every order of the dealer's
 // five cards is equally likely.
 
-#include "tools/odds/Headless.h"
+#include "game/Headless.h"
 
 #include <gmpxx.h>
 
@@ -36,6 +37,9 @@ int CountsCode(const TValueCounts& counts);
 mpq_class Fraction(const mpz_class& numerator, const mpz_class& denominator);
 mpz_class Big(std::int64_t value);
 TValueCounts CountsOf(const THand& hand);
+// The cards the player has seen once the exchange is made: the dealt ones
+// and those received.
+TValueCounts SeenCounts(const THand& dealt, const THand& final);
 int CardCount(const TValueCounts& counts);
 // The rules treat the values 2 to 5 alike, and 1 alike with 6: a hand's
 // category asks how often each value occurs and, for five different values,
@@ -57,6 +61,14 @@ struct TChoiceOdds {
   mpq_class RaiseValue() const;
 };
 
+// One exchange of a dealt hand: the slots given up (slot s as bit s - 1),
+// with its expected gain at a bet of 1 and its value for a player who raises
+// to 5 after the exchange whenever that gains.
+struct TExchangeChoice {
+  unsigned Slots = 0;
+  mpq_class Ev, RaiseValue;
+};
+
 // A whole turn at a bet of 1 for one way of playing; probabilities indexed
 // by rank 1..7.
 struct TTurnOdds {
@@ -76,6 +88,11 @@ public:
   // a player who raises to 5 after the exchange whenever that gains. Ties go
   // to fewer cards given up, then to lower values.
   TValueCounts BestGave(const TValueCounts& hand, bool raising);
+  // Every exchange of up to three cards of a dealt hand, fewer cards first,
+  // then in slot order; and the one worth most to a player who raises when
+  // that gains, the first of that order among equals.
+  std::vector<TExchangeChoice> Exchanges(const THand& hand);
+  static const TExchangeChoice& BestWithRaise(const std::vector<TExchangeChoice>& choices);
   // Every exchange the dealer's rule would make of this hand, over the 120
   // orders of its slots, with how many orders make it.
   const std::vector<std::pair<TValueCounts, int>>& RuleGave(const TValueCounts& hand);

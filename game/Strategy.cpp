@@ -1,4 +1,4 @@
-#include "tools/odds/Strategy.h"
+#include "game/Strategy.h"
 
 #include <algorithm>
 #include <map>

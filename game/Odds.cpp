@@ -1,6 +1,7 @@
-#include "tools/odds/Exact.h"
+#include "game/Odds.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace {
@@ -110,6 +111,15 @@ TValueCounts CountsOf(const THand& hand) {
   for (const TCard& card : hand.Cards)
     ++counts[card.Value - 1];
   return counts;
+}
+
+TValueCounts SeenCounts(const THand& dealt, const THand& final) {
+  TValueCounts seen = CountsOf(dealt);
+  for (const TCard& card : final.Cards)
+    if (std::none_of(dealt.Cards.begin(), dealt.Cards.end(),
+                     [&](const TCard& c) { return c.Suit == card.Suit && c.Value == card.Value; }))
+      ++seen[card.Value - 1];
+  return seen;
 }
 
 TValueCounts CanonicalCounts(TValueCounts counts) {
@@ -244,6 +254,29 @@ TValueCounts TExactOdds::BestGave(const TValueCounts& hand, bool raising) {
       }
     });
   return known[CountsCode(hand)] = best;
+}
+
+std::vector<TExchangeChoice> TExactOdds::Exchanges(const THand& hand) {
+  const TValueCounts handCounts = CountsOf(hand);
+  std::vector<TExchangeChoice> choices;
+  for (int size = 0; size <= MaxMarks; ++size)
+    for (unsigned subset = 0; subset < (1u << HandSize); ++subset) {
+      if (std::popcount(subset) != size)
+        continue;
+      TValueCounts gave{};
+      for (int slot = 1; slot <= HandSize; ++slot)
+        if (subset & (1u << (slot - 1)))
+          ++gave[hand[slot].Value - 1];
+      const TChoiceOdds& odds = Choice(handCounts, gave);
+      choices.push_back({subset, odds.Ev(), odds.RaiseValue()});
+    }
+  return choices;
+}
+
+const TExchangeChoice& TExactOdds::BestWithRaise(const std::vector<TExchangeChoice>& choices) {
+  return *std::max_element(
+      choices.begin(), choices.end(),
+      [](const TExchangeChoice& a, const TExchangeChoice& b) { return a.RaiseValue < b.RaiseValue; });
 }
 
 std::int64_t TExactOdds::Edge(const TValueCounts& finalHand, const TValueCounts& unseen) {
