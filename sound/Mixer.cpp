@@ -67,3 +67,25 @@ int MixPlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
   static auto* const call = Bound<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
   return call ? call(channel, chunk, loops, ticks) : -1;
 }
+
+SDL_AudioStatus SdlGetAudioDeviceStatus(SDL_AudioDeviceID device) {
+  static auto* const call = Bound<decltype(SDL_GetAudioDeviceStatus)>("SDL_GetAudioDeviceStatus");
+  return call ? call(device) : SDL_AUDIO_STOPPED;
+}
+
+int MixQuerySpec(int* frequency, Uint16* format, int* channels) {
+  static auto* const call = Bound<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
+  return call ? call(frequency, format, channels) : 0;
+}
+
+int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize, const char* device,
+                       int allowedChanges) {
+  static auto* const call = Bound<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+  return call ? call(frequency, format, channels, chunkSize, device, allowedChanges) : -1;
+}
+
+void MixCloseAudio() {
+  static auto* const call = Bound<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+  if (call)
+    call();
+}
