@@ -131,7 +131,7 @@ run_game pulseaudio
 properties=$(stream_properties) || fail "no stream of the game in the server"
 expect_properties "$properties" 'application.name = "Druvelo"' 'media.name = "Music and effects"' \
   'media.role = "game"' 'application.icon_name = "druvelo"'
-sleep 6
+sleep 8
 stop_recording
 python3 "$here/heard.py" "$runtime/heard.raw" || fail "the music and the shuffle were not heard"
 echo "sound server ($kind): the stream is named Druvelo, and the music and the shuffle are heard"
