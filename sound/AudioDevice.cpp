@@ -2,6 +2,7 @@
 #include "sound/Mixer.h"
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -72,9 +73,15 @@ void TAudioDevice::StartAttempt() {
   FState = TState::Away;
   FTicksSinceAttempt = 0;
   FAttempt = std::make_shared<TAttempt>();
-  FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
-    attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
-  });
+  // A thread that cannot be started is an attempt that failed; the next
+  // one comes as usual.
+  try {
+    FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
+      attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    FAttempt->Result.store(TAttempt::Failed, std::memory_order_release);
+  }
 }
 
 // The device the mixer opened, or 0 (which is never playing) when it has
