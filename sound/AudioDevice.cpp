@@ -2,8 +2,7 @@
 #include "sound/Mixer.h"
 
 #include <atomic>
-#include <system_error>
-#include <thread>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -14,6 +13,15 @@ constexpr SDL_AudioDeviceID FirstOpenedDevice = 2;
 constexpr SDL_AudioDeviceID MaxOpenDevices = 16;
 // A reopened device must keep the mixer's format: SDL converts for the server.
 constexpr int NoChanges = 0;
+const char* const ThreadName = "druvelo-audio";
+
+using TWork = std::function<void()>;
+
+int RunWork(void* data) {
+  const std::unique_ptr<TWork> work(static_cast<TWork*>(data));
+  (*work)();
+  return 0;
+}
 
 } // namespace
 
@@ -27,7 +35,7 @@ struct TAudioDevice::TAttempt {
 TAudioDevice::TAudioDevice() {
   FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED; };
   FReopen = &TAudioDevice::Reopen;
-  FRunAside = [](std::function<void()> work) { std::thread(std::move(work)).detach(); };
+  FRunAside = &TAudioDevice::RunOnThread;
 }
 
 // Like the rest of the sound, an open device is held until the program ends.
@@ -73,15 +81,13 @@ void TAudioDevice::StartAttempt() {
   FState = TState::Away;
   FTicksSinceAttempt = 0;
   FAttempt = std::make_shared<TAttempt>();
-  // A thread that cannot be started is an attempt that failed; the next
+  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
+    attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
+  });
+  // A thread that could not be started is an attempt that failed; the next
   // one comes as usual.
-  try {
-    FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
-      attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
-    });
-  } catch (const std::system_error&) {
+  if (!started)
     FAttempt->Result.store(TAttempt::Failed, std::memory_order_release);
-  }
 }
 
 // The device the mixer opened, or 0 (which is never playing) when it has
@@ -100,4 +106,16 @@ bool TAudioDevice::Reopen(const TSpec& spec) {
   while (MixQuerySpec(nullptr, nullptr, nullptr) > 0)
     MixCloseAudio();
   return MixOpenAudioDevice(spec.Frequency, spec.Format, spec.Channels, spec.Buffer, nullptr, NoChanges) == 0;
+}
+
+// A thread of SDL's own: SDL keeps state per thread (the text of its last
+// error) and frees it only for the threads it started itself.
+bool TAudioDevice::RunOnThread(std::function<void()> work) {
+  auto owned = std::make_unique<TWork>(std::move(work));
+  SDL_Thread* thread = SdlCreateThread(&RunWork, ThreadName, owned.get());
+  if (!thread)
+    return false;
+  owned.release();
+  SdlDetachThread(thread);
+  return true;
 }

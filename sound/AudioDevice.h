@@ -48,10 +48,11 @@ public:
   //   FStopped: the open device has stopped (the server went away).
   //   FReopen: closes the lost device and opens it again with the spec;
   //     true when it is open. Runs beside the user-interface thread.
-  //   FRunAside: runs an attempt beside the user-interface thread.
+  //   FRunAside: runs an attempt beside the user-interface thread; false
+  //     when it could not start it.
   std::function<bool()> FStopped;
   std::function<bool(const TSpec&)> FReopen;
-  std::function<void(std::function<void()>)> FRunAside;
+  std::function<bool(std::function<void()>)> FRunAside;
 
 private:
   enum class TState { Closed, Playing, Away };
@@ -60,6 +61,7 @@ private:
   void StartAttempt();
   static std::uint32_t FindMixerDevice();
   static bool Reopen(const TSpec& spec);
+  static bool RunOnThread(std::function<void()> work);
 
   TState FState = TState::Closed;
   TSpec FSpec;

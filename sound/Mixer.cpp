@@ -89,3 +89,14 @@ void MixCloseAudio() {
   if (call)
     call();
 }
+
+SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data) {
+  static auto* const call = Bound<decltype(SDL_CreateThread)>("SDL_CreateThread");
+  return call ? call(function, name, data) : nullptr;
+}
+
+void SdlDetachThread(SDL_Thread* thread) {
+  static auto* const call = Bound<decltype(SDL_DetachThread)>("SDL_DetachThread");
+  if (call)
+    call(thread);
+}

@@ -22,3 +22,5 @@ int MixQuerySpec(int* frequency, Uint16* format, int* channels);
 int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize, const char* device,
                        int allowedChanges);
 void MixCloseAudio();
+SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data);
+void SdlDetachThread(SDL_Thread* thread);

@@ -24,7 +24,10 @@ struct AudioReturnTest : GameFixture {
     GameFixture::SetUp();
     UseDataFile();
     screen->FAudio.FStopped = [this] { return stopped; };
-    screen->FAudio.FRunAside = [](std::function<void()> work) { work(); };
+    screen->FAudio.FRunAside = [](std::function<void()> work) {
+      work();
+      return true;
+    };
   }
 
   // Every test opens the device afresh.

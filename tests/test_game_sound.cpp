@@ -15,7 +15,7 @@ TEST_F(GameFixture, NoSoundIsSaidOnceAndTheGamePlays) {
   // A device that never opened is not tried again during the run.
   int asked = 0;
   screen->FAudio.FStopped = [&asked] { return ++asked > 0; };
-  screen->FAudio.FRunAside = [&asked](std::function<void()>) { ++asked; };
+  screen->FAudio.FRunAside = [&asked](std::function<void()>) { return ++asked > 0; };
 
   screen->Deactivate();
   screen->Activate();
