@@ -92,24 +92,33 @@ void KeepForTheRun(Mix_Chunk* sound) {
 
 // A sound server's volume control lists the stream under the game's name, its
 // role and its icon, where a player turns the game down. SDL passes the role
-// on to PipeWire only; PulseAudio takes the role and the icon from the
-// client's properties in the environment. What the user set there wins.
+// on to PipeWire only, which spells it "Game"; PulseAudio takes the role,
+// spelt "game", and the icon from the client's properties in the
+// environment. PipeWire's streams take the icon from PIPEWIRE_PROPS, whose
+// later keys win, so the user's own properties there come after the icon.
+// What the user set (the SDL hints, PULSE_PROP_..., PIPEWIRE_PROPS) wins.
 const char* const StreamAppName = "Druvelo";
 const char* const StreamName = "Music and effects";
-const char* const StreamRole = "game";
+const char* const StreamIcon = "druvelo";
+const char* const PipeWireStreamRole = "Game";
 const char* const ServerProperties[][2] = {
-    {"PULSE_PROP_media.role", StreamRole},
-    {"PULSE_PROP_application.icon_name", "druvelo"},
+    {"PULSE_PROP_media.role", "game"},
+    {"PULSE_PROP_application.icon_name", StreamIcon},
 };
+const char* const PipeWireProperties = "PIPEWIRE_PROPS";
 
 void NameAudioStream() {
   SdlSetHintWithPriority(SDL_HINT_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
   SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
   SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName, SDL_HINT_NORMAL);
-  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamRole, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, PipeWireStreamRole, SDL_HINT_NORMAL);
   for (const auto& [variable, value] : ServerProperties)
     if (!qEnvironmentVariableIsSet(variable))
       qputenv(variable, value);
+  QByteArray user = qgetenv(PipeWireProperties).trimmed();
+  if (user.startsWith('{') && user.endsWith('}'))
+    user = user.mid(1, user.size() - 2);
+  qputenv(PipeWireProperties, "{ application.icon-name = " + QByteArray(StreamIcon) + ' ' + user + " }");
 }
 
 } // namespace
@@ -149,6 +158,7 @@ void TFrameGame::Activate() {
 void TFrameGame::TimerTimer() {
   if (!FReady)
     return;
+  KeepSoundPlaying();
   ++FPhaseTicks;
   switch (FPhase) {
   case PhaseDealing:
@@ -308,8 +318,7 @@ void TFrameGame::ShowMoney() {
 void TFrameGame::OpenAudio() {
   SdlSetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   NameAudioStream();
-  FAudioOpen = MixOpenAudio(AudioRate, AudioFormat, AudioChannels, AudioBuffer) != -1;
-  if (!FAudioOpen) {
+  if (!FAudio.Open(AudioRate, AudioFormat, AudioChannels, AudioBuffer)) {
     Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SdlGetError())));
     FMessage(QStringLiteral("No sound"));
   }
@@ -341,12 +350,11 @@ void TFrameGame::LoadSounds() {
       this->*entry.Field = MixLoadWavRw(stream, 1);
     if (this->*entry.Field)
       KeepForTheRun(this->*entry.Field);
-    if (!(this->*entry.Field) && FAudioOpen)
+    if (!(this->*entry.Field) && FAudio.Playable())
       Warn(QStringLiteral("%1: %2 does not decode: %3")
                .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SdlGetError())));
   }
-  MixVolume(MusicChannel, MusicVolume);
-  MixVolume(EffectsChannel, EffectsVolume);
+  SetVolumes();
   // Decoding the music passes through buffers several times its final size;
   // the memory they took goes back to the system rather than stay with the
   // process for the rest of the run.
@@ -380,8 +388,23 @@ void TFrameGame::StartSound(Mix_Chunk* TFrameGame::*sound) {
       continue;
     if (FOnSound)
       FOnSound(entry.Channel, QString::fromLatin1(entry.Name), entry.Loops);
-    if (this->*sound)
+    if (this->*sound && FAudio.Playable())
       MixPlayChannelTimed(entry.Channel, this->*sound, entry.Loops, NoTimeLimit);
     return;
   }
+}
+
+void TFrameGame::SetVolumes() {
+  MixVolume(MusicChannel, MusicVolume);
+  MixVolume(EffectsChannel, EffectsVolume);
+}
+
+// A device opened again after the sound server came back has fresh channels
+// at full volume and silent: the volumes are set again and the music starts
+// again from its beginning. The turn's effects come back with its next event.
+void TFrameGame::KeepSoundPlaying() {
+  if (!FAudio.TickReturned())
+    return;
+  SetVolumes();
+  StartSound(&TFrameGame::FMusic);
 }

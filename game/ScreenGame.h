@@ -8,6 +8,7 @@
 #include "game/Rules.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
+#include "sound/AudioDevice.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -162,6 +163,9 @@ public:
   bool FAcceptDown = false;
   bool FBetDown = false;
   bool FReady = false;
+  // Opened at the first activation, and again whenever the sound server
+  // returns after going away.
+  TAudioDevice FAudio;
   int FKeyFocus = TargetNone;
   // Tells a screen reader of the changes that the painting shows.
   std::unique_ptr<TGameAccessibility> FAccessibility;
@@ -205,12 +209,12 @@ private:
   void RepaintTable();
   void DrawName(QPainter& canvas, int x, int y, THandRank rank);
   void StartSound(Mix_Chunk* TFrameGame::*sound);
+  void SetVolumes();
+  void KeepSoundPlaying();
   void ClickButton(TPaintBox* box);
   void DrawFocusRing(QPainter& canvas, QRect around);
   void TellAccessibility();
   void TickHint();
   void EndHint();
   static QString PromptOf(std::uint8_t phase);
-
-  bool FAudioOpen = false;
 };

@@ -67,3 +67,36 @@ int MixPlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
   static auto* const call = Bound<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
   return call ? call(channel, chunk, loops, ticks) : -1;
 }
+
+SDL_AudioStatus SdlGetAudioDeviceStatus(SDL_AudioDeviceID device) {
+  static auto* const call = Bound<decltype(SDL_GetAudioDeviceStatus)>("SDL_GetAudioDeviceStatus");
+  return call ? call(device) : SDL_AUDIO_STOPPED;
+}
+
+int MixQuerySpec(int* frequency, Uint16* format, int* channels) {
+  static auto* const call = Bound<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
+  return call ? call(frequency, format, channels) : 0;
+}
+
+int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize, const char* device,
+                       int allowedChanges) {
+  static auto* const call = Bound<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+  return call ? call(frequency, format, channels, chunkSize, device, allowedChanges) : -1;
+}
+
+void MixCloseAudio() {
+  static auto* const call = Bound<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+  if (call)
+    call();
+}
+
+SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data) {
+  static auto* const call = Bound<decltype(SDL_CreateThread)>("SDL_CreateThread");
+  return call ? call(function, name, data) : nullptr;
+}
+
+void SdlDetachThread(SDL_Thread* thread) {
+  static auto* const call = Bound<decltype(SDL_DetachThread)>("SDL_DetachThread");
+  if (call)
+    call(thread);
+}

@@ -17,3 +17,10 @@ int MixOpenAudio(int frequency, Uint16 format, int channels, int chunkSize);
 Mix_Chunk* MixLoadWavRw(SDL_RWops* source, int freeSource);
 int MixVolume(int channel, int volume);
 int MixPlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks);
+SDL_AudioStatus SdlGetAudioDeviceStatus(SDL_AudioDeviceID device);
+int MixQuerySpec(int* frequency, Uint16* format, int* channels);
+int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize, const char* device,
+                       int allowedChanges);
+void MixCloseAudio();
+SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data);
+void SdlDetachThread(SDL_Thread* thread);

@@ -4,7 +4,9 @@ and checks that the music plays and that the shuffle of the first deal is
 heard over it: the shuffle plays at full volume over the music at 48 of 128,
 so the loudest tenth of a second in the first second of sound stands well
 above the music's typical tenth of a second later on.
-Usage: heard.py RECORDING.raw"""
+With --returned, the recording began when the sound server came back: the
+music is heard again within a few seconds and goes on.
+Usage: heard.py [--returned] RECORDING.raw"""
 import array
 import math
 import statistics
@@ -18,6 +20,7 @@ MUSIC_FROM_SECONDS = 2.0
 MIN_MUSIC_SECONDS = 2.0
 MIN_MUSIC_RMS = 300
 MIN_SHUFFLE_OVER_MUSIC = 2.5
+RETURN_SECONDS = 5.0
 
 
 def loudness(samples):
@@ -28,7 +31,8 @@ def loudness(samples):
     ]
 
 
-def main(path):
+def read(path):
+    """The samples and the first that is sound, or None for silence."""
     samples = array.array("h")
     with open(path, "rb") as f:
         data = f.read()
@@ -36,6 +40,31 @@ def main(path):
     onset = next((i for i, v in enumerate(samples) if abs(v) > ONSET), None)
     if onset is None:
         print("silence: nothing was heard", file=sys.stderr)
+    return samples, onset
+
+
+def returned(path):
+    samples, onset = read(path)
+    if onset is None:
+        return 1
+    music = loudness(samples[onset:])
+    level = statistics.median(music) if music else 0
+    print(
+        f"heard again {onset / RATE:.1f} s after the server came back, "
+        f"{len(music) / 10:.1f} s of it typically at rms {level:.0f}"
+    )
+    if onset > RETURN_SECONDS * RATE:
+        print("the sound came back too late", file=sys.stderr)
+        return 1
+    if len(music) < MIN_MUSIC_SECONDS * 10 or level < MIN_MUSIC_RMS:
+        print("the music did not go on", file=sys.stderr)
+        return 1
+    return 0
+
+
+def main(path):
+    samples, onset = read(path)
+    if onset is None:
         return 1
     shuffle = loudness(samples[onset : onset + int(SHUFFLE_SECONDS * RATE)])
     music = loudness(samples[onset + int(MUSIC_FROM_SECONDS * RATE) :])
@@ -57,4 +86,6 @@ def main(path):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--returned":
+        sys.exit(returned(sys.argv[2]))
     sys.exit(main(sys.argv[1]))

@@ -12,6 +12,10 @@ TEST_F(GameFixture, NoSoundIsSaidOnceAndTheGamePlays) {
   EXPECT_EQ(screen->FMusic, nullptr);
   EXPECT_EQ(screen->FPhase, 1);
   EXPECT_TRUE(screen->FReady);
+  // A device that never opened is not tried again during the run.
+  int asked = 0;
+  screen->FAudio.FStopped = [&asked] { return ++asked > 0; };
+  screen->FAudio.FRunAside = [&asked](std::function<void()>) { return ++asked > 0; };
 
   screen->Deactivate();
   screen->Activate();
@@ -27,6 +31,7 @@ TEST_F(GameFixture, NoSoundIsSaidOnceAndTheGamePlays) {
   Tick(98 + 60);
   EXPECT_EQ(screen->FPhase, 2);
   EXPECT_EQ(messages, std::vector<QString>{"No sound"});
+  EXPECT_EQ(asked, 0);
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 //   druvelo-measure running ROUNDS SECONDS GAME BARE BARE_MIXER DATA.DAT
 //       the three side by side, once the first deal is on the table: CPU
 //       while waiting, the intervals between frames, the memory by kind
+//   druvelo-measure frames SECONDS GAME
+//       the time of each frame of GAME (CLOCK_MONOTONIC, ns, one a line) for
+//       SECONDS from its first, for a script that changes its surroundings
+//       meanwhile (bench/sound_outage)
 //
 // GAME is the program itself, BARE a bare Qt window (bench_bare), BARE_MIXER
 // the same with SDL2_mixer linked and the audio device open. Run under an X
@@ -388,9 +392,19 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
   return 0;
 }
 
+// Every tick repaints the table, so the frames follow the ticks.
+int Frames(TScreenWatch& watch, int seconds, const TProgram& program) {
+  const pid_t pid = Spawn({program.Path});
+  const TScreenWatch::TFirstFrame first = watch.WaitFirstFrame(pid, FirstFrameTimeoutMs);
+  for (long long time : watch.Frames({first.Target}, seconds * 1000)[first.Target])
+    std::printf("%lld\n", time);
+  Stop(pid);
+  return first.Target ? 0 : 1;
+}
+
 int Usage() {
   std::fputs("usage: druvelo-measure startup RUNS GAME BARE BARE_MIXER | instructions GAME BARE |"
-             " running ROUNDS SECONDS GAME BARE BARE_MIXER DATA.DAT\n",
+             " running ROUNDS SECONDS GAME BARE BARE_MIXER DATA.DAT | frames SECONDS GAME\n",
              stderr);
   return 2;
 }
@@ -417,5 +431,7 @@ int main(int argc, char** argv) {
     return Instructions(watch, {"game", argv[2]}, {"bare", argv[3]});
   if (command == "running" && argc == 8)
     return Running(watch, std::atoi(argv[2]), std::atoi(argv[3]), Programs(argv + 4), argv[7]);
+  if (command == "frames" && argc == 4)
+    return Frames(watch, std::atoi(argv[2]), {"game", argv[3]});
   return Usage();
 }

@@ -1,0 +1,121 @@
+#include "sound/AudioDevice.h"
+#include "sound/Mixer.h"
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// SDL numbers the devices that programs open from 2 upwards and holds at most
+// this many at once; the mixer's is the only one the game opens.
+constexpr SDL_AudioDeviceID FirstOpenedDevice = 2;
+constexpr SDL_AudioDeviceID MaxOpenDevices = 16;
+// A reopened device must keep the mixer's format: SDL converts for the server.
+constexpr int NoChanges = 0;
+const char* const ThreadName = "druvelo-audio";
+
+using TWork = std::function<void()>;
+
+int RunWork(void* data) {
+  const std::unique_ptr<TWork> work(static_cast<TWork*>(data));
+  (*work)();
+  return 0;
+}
+
+} // namespace
+
+// One attempt, shared with the thread that runs it: the thread may outlive
+// the game screen when the program ends during an attempt.
+struct TAudioDevice::TAttempt {
+  enum : int { Running, Failed, Opened };
+  std::atomic<int> Result{Running};
+};
+
+TAudioDevice::TAudioDevice() {
+  FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED; };
+  FReopen = &TAudioDevice::Reopen;
+  FRunAside = &TAudioDevice::RunOnThread;
+}
+
+// Like the rest of the sound, an open device is held until the program ends.
+TAudioDevice::~TAudioDevice() = default;
+
+bool TAudioDevice::Open(int frequency, std::uint16_t format, int channels, int buffer) {
+  if (MixOpenAudio(frequency, format, channels, buffer) == -1)
+    return false;
+  Uint16 opened = 0;
+  MixQuerySpec(&FSpec.Frequency, &opened, &FSpec.Channels);
+  FSpec.Format = opened;
+  FSpec.Buffer = buffer;
+  FDevice = FindMixerDevice();
+  FState = TState::Playing;
+  return true;
+}
+
+bool TAudioDevice::Playable() const { return FState == TState::Playing; }
+
+bool TAudioDevice::TickReturned() {
+  switch (FState) {
+  case TState::Closed: return false;
+  case TState::Playing:
+    if (FStopped())
+      StartAttempt();
+    return false;
+  case TState::Away: break;
+  }
+  const int result = FAttempt->Result.load(std::memory_order_acquire);
+  if (result == TAttempt::Opened) {
+    FState = TState::Playing;
+    FDevice = FindMixerDevice();
+    return true;
+  }
+  if (result == TAttempt::Failed && ++FTicksSinceAttempt >= ReopenTicks)
+    StartAttempt();
+  return false;
+}
+
+// Until the attempt has ended, the user-interface thread leaves the mixer to
+// it; what it would have started meanwhile is simply not heard.
+void TAudioDevice::StartAttempt() {
+  FState = TState::Away;
+  FTicksSinceAttempt = 0;
+  FAttempt = std::make_shared<TAttempt>();
+  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
+    attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
+  });
+  // A thread that could not be started is an attempt that failed; the next
+  // one comes as usual.
+  if (!started)
+    FAttempt->Result.store(TAttempt::Failed, std::memory_order_release);
+}
+
+// The device the mixer opened, or 0 (which is never playing) when it has
+// already stopped.
+std::uint32_t TAudioDevice::FindMixerDevice() {
+  for (SDL_AudioDeviceID device = FirstOpenedDevice; device <= MaxOpenDevices; ++device)
+    if (SdlGetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+      return device;
+  return 0;
+}
+
+// Closing a lost device halts its channels but frees no sound: the decoded
+// sounds belong to the game and stay valid for the same format. The mixer
+// counts its openings and closes the device with the last.
+bool TAudioDevice::Reopen(const TSpec& spec) {
+  while (MixQuerySpec(nullptr, nullptr, nullptr) > 0)
+    MixCloseAudio();
+  return MixOpenAudioDevice(spec.Frequency, spec.Format, spec.Channels, spec.Buffer, nullptr, NoChanges) == 0;
+}
+
+// A thread of SDL's own: SDL keeps state per thread (the text of its last
+// error) and frees it only for the threads it started itself.
+bool TAudioDevice::RunOnThread(std::function<void()> work) {
+  auto owned = std::make_unique<TWork>(std::move(work));
+  SDL_Thread* thread = SdlCreateThread(&RunWork, ThreadName, owned.get());
+  if (!thread)
+    return false;
+  owned.release();
+  SdlDetachThread(thread);
+  return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The game's audio device. It is opened once, at the game screen's first
+// activation. When the sound server goes away during a run (it restarts on
+// upgrades and after a crash), the device stops; it is then opened again by
+// itself as soon as the server is back, so that the player hears the game
+// again without restarting it. Opening a device can take hundreds of
+// milliseconds (and closing a lost one a quarter of a second), so each
+// attempt runs beside the user-interface thread, which only asks a cheap
+// question on each tick.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TAudioDevice {
+public:
+  // What the mixer was opened with; the sounds are decoded for it, so a
+  // reopened device must give the mixer exactly this again.
+  struct TSpec {
+    int Frequency = 0;
+    std::uint16_t Format = 0;
+    int Channels = 0;
+    int Buffer = 0;
+  };
+
+  // Attempts are at least this many ticks apart while the server is away.
+  static constexpr int ReopenTicks = 10;
+
+  TAudioDevice();
+  ~TAudioDevice();
+  TAudioDevice(const TAudioDevice&) = delete;
+  TAudioDevice& operator=(const TAudioDevice&) = delete;
+
+  // The first opening, with the mixer's own choice of format; false when
+  // there is no device. A device that never opened is not tried again: the
+  // sounds were not decoded without it.
+  bool Open(int frequency, std::uint16_t format, int channels, int buffer);
+  // The mixer may be called: the device is open and no attempt to open it
+  // again runs beside.
+  bool Playable() const;
+  // Asked on every tick: notices a stopped device and starts an attempt to
+  // open it again, and answers true on the one tick at which it is back, when
+  // the channels' volumes and the music are to be set up again.
+  bool TickReturned();
+
+  // What the device asks of its surroundings; tests replace them.
+  //   FStopped: the open device has stopped (the server went away).
+  //   FReopen: closes the lost device and opens it again with the spec;
+  //     true when it is open. Runs beside the user-interface thread.
+  //   FRunAside: runs an attempt beside the user-interface thread; false
+  //     when it could not start it.
+  std::function<bool()> FStopped;
+  std::function<bool(const TSpec&)> FReopen;
+  std::function<bool(std::function<void()>)> FRunAside;
+
+private:
+  enum class TState { Closed, Playing, Away };
+  struct TAttempt;
+
+  void StartAttempt();
+  static std::uint32_t FindMixerDevice();
+  static bool Reopen(const TSpec& spec);
+  static bool RunOnThread(std::function<void()> work);
+
+  TState FState = TState::Closed;
+  TSpec FSpec;
+  std::uint32_t FDevice = 0;
+  int FTicksSinceAttempt = 0;
+  std::shared_ptr<TAttempt> FAttempt;
+};

@@ -1,0 +1,126 @@
+// The sound coming back after the sound server went away, on SDL's dummy
+// driver: the device's loss is played by a replaced status, and the attempts
+// to open it again run at once on the test's thread.
+#include "test_game_fixture.h"
+
+#include <SDL_mixer.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int MusicChannel = 0;
+constexpr int EffectsChannel = 1;
+constexpr int MusicVolume = 48;
+constexpr int EffectsVolume = 128;
+constexpr int AskVolume = -1;
+
+struct AudioReturnTest : GameFixture {
+  bool stopped = false;
+  bool reopens = false;
+  int attempts = 0;
+
+  void SetUp() override {
+    GameFixture::SetUp();
+    UseDataFile();
+    screen->FAudio.FStopped = [this] { return stopped; };
+    screen->FAudio.FRunAside = [](std::function<void()> work) {
+      work();
+      return true;
+    };
+  }
+
+  // Every test opens the device afresh.
+  void TearDown() override {
+    screen.reset();
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0)
+      Mix_CloseAudio();
+  }
+
+  // Fakes the attempts: each is counted and succeeds when the test says so.
+  void FakeReopen() {
+    screen->FAudio.FReopen = [this](const TAudioDevice::TSpec&) {
+      ++attempts;
+      return reopens;
+    };
+  }
+
+  int MusicStarts() const {
+    int starts = 0;
+    for (const TSoundStart& start : sounds)
+      starts += start.Name == "music.ogg";
+    return starts;
+  }
+};
+
+// While the server is away the tick tries again at its own pace, and the
+// effects of the turn go on without reaching the mixer; once the device is
+// back the music starts again, once, at its volume.
+TEST_F(AudioReturnTest, ALostDeviceIsOpenedAgainAndTheMusicRestartsOnce) {
+  FakeReopen();
+  screen->Activate();
+  ASSERT_TRUE(screen->FAudio.Playable());
+  Tick(TAudioDevice::ReopenTicks * 3);
+  EXPECT_EQ(attempts, 0) << "a playing device is left alone";
+
+  Mix_HaltChannel(EffectsChannel);
+  ClearRecords();
+  stopped = true;
+  Tick();
+  EXPECT_EQ(attempts, 1);
+  EXPECT_FALSE(screen->FAudio.Playable());
+  Tick(TAudioDevice::ReopenTicks - 1);
+  EXPECT_EQ(attempts, 1) << "attempts are rate-limited";
+  Tick();
+  EXPECT_EQ(attempts, 2);
+
+  // The deal's stake sounds in the turn, but not in the mixer.
+  Deal();
+  EXPECT_EQ(SoundNames(), std::vector<QString>{"bet.wav"});
+  EXPECT_EQ(Mix_Playing(EffectsChannel), 0);
+  EXPECT_EQ(MusicStarts(), 0);
+
+  reopens = true;
+  stopped = false;
+  const int before = attempts;
+  Tick(TAudioDevice::ReopenTicks + 1);
+  EXPECT_EQ(attempts, before + 1);
+  EXPECT_TRUE(screen->FAudio.Playable());
+  EXPECT_EQ(MusicStarts(), 1);
+  EXPECT_EQ(Mix_Playing(MusicChannel), 1);
+
+  Tick(TAudioDevice::ReopenTicks * 3);
+  EXPECT_EQ(attempts, before + 1);
+  EXPECT_EQ(MusicStarts(), 1);
+}
+
+// The real reopening on the dummy driver: the device is closed and opened
+// again in the same format, the decoded sounds play on it, and the channels
+// have their volumes back.
+TEST_F(AudioReturnTest, TheReopenedDeviceKeepsTheFormatTheSoundsWereDecodedFor) {
+  screen->Activate();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+  Mix_Volume(MusicChannel, EffectsVolume);
+
+  stopped = true;
+  Tick();
+  stopped = false;
+  ASSERT_FALSE(screen->FAudio.Playable());
+  Tick();
+  ASSERT_TRUE(screen->FAudio.Playable());
+
+  int reopenedFrequency = 0, reopenedChannels = 0;
+  Uint16 reopenedFormat = 0;
+  EXPECT_EQ(Mix_QuerySpec(&reopenedFrequency, &reopenedFormat, &reopenedChannels), 1);
+  EXPECT_EQ(std::tuple(reopenedFrequency, reopenedFormat, reopenedChannels),
+            std::tuple(frequency, format, channels));
+  EXPECT_EQ(Mix_Volume(MusicChannel, AskVolume), MusicVolume);
+  EXPECT_EQ(Mix_Volume(EffectsChannel, AskVolume), EffectsVolume);
+  EXPECT_EQ(Mix_Playing(MusicChannel), 1);
+  Deal();
+  EXPECT_EQ(Mix_Playing(EffectsChannel), 1);
+}
+
+} // namespace
