@@ -2,6 +2,7 @@
 // controls and the player's presses are in ScreenGameView.cpp.
 
 #include "game/ScreenGame.h"
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "sound/Mixer.h"
@@ -117,6 +118,8 @@ void NameAudioStream() {
 TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
   FAccessibility = std::make_unique<TGameAccessibility>(*this);
   CreateControls();
+  FAnnouncer = std::make_unique<TGameAnnouncer>(*this);
+  FAnnouncer->FSay = [this](const QString& sentence) { FAccessibility->Announce(sentence); };
   FRules.FOnSelect = [this] { StartSound(&TFrameGame::FSoundSelect); };
   FPause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
   FMessage = [this](const QString& text) {
@@ -157,6 +160,7 @@ void TFrameGame::TimerTimer() {
     if (FPhaseTicks == DealTick) {
       FRules.Deal();
       NextPhase();
+      FAnnouncer->Dealt();
       FRules.FBet = 0;
       // The minimum stake is a raise like the player's own.
       ImageBetClick();
@@ -167,8 +171,10 @@ void TFrameGame::TimerTimer() {
       NextPhase();
     break;
   case PhaseDealerChooses:
-    if (FPhaseTicks == DealerActsTick)
+    if (FPhaseTicks == DealerActsTick) {
       FRules.DealerChoose();
+      FAnnouncer->DealerExchanges();
+    }
     if (FPhaseTicks == PauseTicks)
       NextPhase();
     break;
@@ -202,14 +208,19 @@ void TFrameGame::NextPhase() {
   FPhase = FPhase == PhaseShowdown ? PhaseDealing : FPhase + 1;
   FPhaseTicks = 0;
   ShowLabelWinLose();
+  if (FPhase == PhasePlayerChooses)
+    ShowStatus(PromptSelect);
+  else if (FPhase == PhasePlayerRaises)
+    ShowStatus(PromptIncrease);
+  else
+    ShowStatus(QString());
+}
+
+void TFrameGame::ShowStatus(const QString& text) {
   if (!FOnStatus)
     return;
-  if (FPhase == PhasePlayerChooses)
-    FOnStatus(PromptSelect);
-  else if (FPhase == PhasePlayerRaises)
-    FOnStatus(PromptIncrease);
-  else
-    FOnStatus(QString());
+  FOnStatus(text);
+  FAnnouncer->Status(text);
 }
 
 // A bet on the table is lost, and the hands stay until the next deal, which
@@ -223,6 +234,7 @@ void TFrameGame::NewGame() {
   FRules.FBet = 0;
   ShowMoney();
   LabelWinLose->clear();
+  FAnnouncer->NewGame();
 }
 
 // Each raise is taken from the money at once, whatever the money is.
@@ -235,6 +247,9 @@ void TFrameGame::ImageBetClick() {
     StartSound(&TFrameGame::FSoundBet);
     PaintBoxBetButton->repaint();
     FPause(BetPauseMs);
+    FAnnouncer->BetRaised();
+  } else {
+    FAnnouncer->BetAtMost();
   }
   LabelScore->setText(QString::number(FRules.FMoney));
 }
@@ -245,8 +260,14 @@ void TFrameGame::ImageAcceptClick() {
   StartSound(&TFrameGame::FSoundAccept);
   PaintBoxAcceptButton->repaint();
   FPause(AcceptPauseMs);
-  if (FPhase == PhasePlayerChooses)
+  if (FPhase == PhasePlayerChooses) {
+    std::vector<int> exchanged;
+    for (int slot = 1; slot <= HandSize; ++slot)
+      if (FRules.FPlayerHand[slot].Selected)
+        exchanged.push_back(slot);
     FRules.PlayerDraw();
+    FAnnouncer->Exchanged(exchanged);
+  }
   NextPhase();
 }
 
@@ -285,6 +306,7 @@ void TFrameGame::ShowResult() {
   }
   LabelWinLose->setText(text);
   LabelWinLose->repaint();
+  FAnnouncer->Result(text);
   StartSound(sound);
 }
 

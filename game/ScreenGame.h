@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QPainter;
 class TGameAccessibility;
+class TGameAnnouncer;
 class TImage;
 class TPaintBox;
 class TResources;
@@ -69,6 +70,9 @@ public:
   void ImageBetClick();
   void ImageAcceptClick();
   void Showdown();
+  // Every text of the status bar goes through here, so that a screen reader
+  // says it when it changes.
+  void ShowStatus(const QString& text);
 
   // The table view: painting and the player's presses.
   void PaintBoxScreenPaint(QPainter& canvas);
@@ -145,8 +149,10 @@ public:
   bool FBetDown = false;
   bool FReady = false;
   int FKeyFocus = TargetNone;
-  // Tells a screen reader of the changes that the painting shows.
+  // Tells a screen reader of the changes that the painting shows, and says
+  // what happens on the table in words.
   std::unique_ptr<TGameAccessibility> FAccessibility;
+  std::unique_ptr<TGameAnnouncer> FAnnouncer;
 
   // What the screen asks of its surroundings. The main window sets the
   // status text; the others have real defaults that tests replace.
@@ -165,6 +171,10 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The table takes the keyboard's focus whenever it comes into view, so
+  // that a screen reader says where the player is.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void CreateControls();

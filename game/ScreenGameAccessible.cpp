@@ -1,6 +1,7 @@
 #include "game/ScreenGameAccessible.h"
 
 #include "game/CardNames.h"
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
@@ -16,6 +17,7 @@ constexpr int TableChildren = TGameAccessibility::TableChildren;
 constexpr int DealerNameChild = HandSize;
 constexpr int PlayerNameChild = HandSize + 1;
 constexpr int FirstPlayerCard = HandSize + 2;
+const QLatin1String AnnouncementName("Announcement");
 
 TFrameGame* GameOf(QWidget* widget) {
   for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
@@ -131,7 +133,8 @@ public:
 // The card area: both rows of cards and the hand names between them.
 class TAccessibleTable : public QAccessibleWidget {
 public:
-  TAccessibleTable(QWidget* area, TFrameGame* game) : QAccessibleWidget(area, QAccessible::Pane) {
+  TAccessibleTable(QWidget* area, TFrameGame* game)
+      : QAccessibleWidget(area, QAccessible::Pane), FGame(game) {
     for (int index = 0; index < TableChildren; ++index) {
       QAccessibleInterface* item = nullptr;
       if (index < DealerNameChild)
@@ -151,7 +154,10 @@ public:
       QAccessible::deleteAccessibleInterface(id);
   }
 
+  // Where the player is, said when the table takes the focus.
   QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description && FGame && FGame->FAnnouncer)
+      return FGame->FAnnouncer->WhereAmI();
     return t == QAccessible::Name ? QStringLiteral("Table") : QAccessibleWidget::text(t);
   }
   int childCount() const override { return TableChildren; }
@@ -172,6 +178,7 @@ public:
   }
 
 private:
+  QPointer<TFrameGame> FGame;
   std::array<QAccessibleInterface*, TableChildren> FItems{};
   std::array<QAccessible::Id, TableChildren> FIds{};
 };
@@ -243,6 +250,11 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (!game)
     return nullptr;
   const QString name = widget->objectName();
+  if (name == AnnouncementName) {
+    const QPointer<QWidget> notice(widget);
+    return new TAccessibleText(widget, QAccessible::Notification,
+                               [notice] { return notice ? notice->accessibleName() : QString(); });
+  }
   if (name == QLatin1String("PaintBoxScreen"))
     return new TAccessibleTable(widget, game);
   if (name == QLatin1String("PaintBoxBetButton"))
@@ -266,10 +278,10 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (name == QLatin1String("LabelBank"))
     return new TAccessibleText(widget, QAccessible::StaticText,
                                [text] { return Prefixed(QStringLiteral("Bank: "), text); });
-  // The result is a notification: a screen reader speaks one when it shows.
+  // The result is read as a label; it is said with the rest of the
+  // showdown through the announcements.
   if (name == QLatin1String("LabelWinLose"))
-    return new TAccessibleText(widget, QAccessible::Notification,
-                               [text] { return Prefixed(QString(), text); });
+    return new TAccessibleText(widget, QAccessible::StaticText, [text] { return Prefixed(QString(), text); });
   return nullptr;
 }
 
@@ -342,14 +354,45 @@ void TGameAccessibility::Update() {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
   }
-  const QString result = FGame.LabelWinLose->text();
-  if (result != FResult) {
-    FResult = result;
-    Tell(QAccessibleEvent(FGame.LabelWinLose,
-                          result.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
-    if (!result.isEmpty())
-      Tell(QAccessibleEvent(FGame.LabelWinLose, QAccessible::Alert));
+}
+
+// Hidden, named and shown again: the showing is what a screen reader
+// speaks. Without a listener nothing is made.
+void TGameAccessibility::Announce(const QString& sentence) {
+  if (!AnyoneListens() || sentence.isEmpty())
+    return;
+  QPointer<QWidget>& notice = FNotices[FNextNotice];
+  FNextNotice = (FNextNotice + 1) % NoticeCount;
+  if (!notice) {
+    notice = new QWidget(FGame.PanelScreen);
+    notice->setObjectName(AnnouncementName);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->lower();
   }
+  notice->hide();
+  notice->setAccessibleName(sentence);
+  notice->show();
+}
+
+// The page's children do not tell a screen reader when the page shows or
+// hides them; each is told here as what it shows now.
+void TGameAccessibility::ScreenShown(TShown shown) {
+  if (!AnyoneListens())
+    return;
+  const auto tell = [this, shown](QAccessibleInterface* item) {
+    const bool showing = shown == TShown::Yes && !item->state().invisible;
+    Tell(QAccessibleEvent(item, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
+  };
+  for (QWidget* widget : FGame.PanelScreen->findChildren<QWidget*>()) {
+    if (widget->objectName() == AnnouncementName)
+      continue;
+    if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget))
+      tell(item);
+  }
+  if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen))
+    for (int index = 0; index < TableChildren; ++index)
+      tell(table->child(index));
 }
 
 void TGameAccessibility::FocusMoved() {

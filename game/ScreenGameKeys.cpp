@@ -2,6 +2,7 @@
 // would, through the mouse's own handlers, so a key acts exactly where and
 // when the mouse acts: the same phase, sound, pressed look and pause.
 
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
@@ -101,4 +102,6 @@ void TFrameGame::MoveKeyFocus(int step) {
 void TFrameGame::TellAccessibility() {
   if (FAccessibility)
     FAccessibility->Update();
+  if (FAnnouncer)
+    FAnnouncer->Flush();
 }
