@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -105,7 +106,9 @@ private:
   int FSlot;
 };
 
-// The name of a hand, painted at the showdown; hidden otherwise.
+// The name of a hand, painted at the showdown; empty otherwise. It always
+// counts as showing: a screen reader keeps the showing state it first read
+// for an object, and one first met hidden would stay unread in its review.
 class THandNameItem : public TTableItem {
 public:
   using TTableItem::TTableItem;
@@ -119,15 +122,18 @@ public:
       return {};
     return (FRow == TSide::Player ? QStringLiteral("Your hand: ") : QStringLiteral("Dealer's hand: ")) + name;
   }
+  // Never without size: the bridge offers a place on the screen only for
+  // an object that has one when first asked, and a screen reader keeps that
+  // answer; before the showdown the place is a pixel wide.
   QRect rect() const override {
-    return FGame ? OnScreen(FGame->PaintBoxScreen, FGame->HandNameRect(FRow)) : QRect();
+    if (!FGame)
+      return {};
+    QRect place = FGame->HandNameRect(FRow);
+    place.setWidth(std::max(place.width(), 1));
+    return OnScreen(FGame->PaintBoxScreen, place);
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = text(QAccessible::Name).isEmpty();
-    return state;
-  }
+  QAccessible::State state() const override { return {}; }
 };
 
 // The card area: both rows of cards and the hand names between them.
@@ -217,23 +223,35 @@ private:
   QString FKey;
 };
 
-// A text of the screen, read with what it is about; hidden while empty.
+// Whether a text that comes and goes is hidden while it is away, or shows
+// with no words (for a screen reader that keeps the showing state it first
+// read, as the hand names do).
+enum class TWhileEmpty { Hidden, Showing };
+
+// A text of the screen, read with what it is about.
 class TAccessibleText : public QAccessibleWidget {
 public:
-  TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> name)
-      : QAccessibleWidget(widget, role), FName(std::move(name)) {}
+  TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
+                  TWhileEmpty whileEmpty = TWhileEmpty::Hidden)
+      : QAccessibleWidget(widget, role), FName(std::move(name)), FWhileEmpty(whileEmpty) {}
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? FName() : QAccessibleWidget::text(t);
+    if (t != QAccessible::Name)
+      return QAccessibleWidget::text(t);
+    return FWhileEmpty == TWhileEmpty::Showing && !widget()->isVisible() ? QString() : FName();
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.invisible = state.invisible || FName().isEmpty();
+    if (FWhileEmpty == TWhileEmpty::Showing)
+      state.invisible = false;
+    else
+      state.invisible = state.invisible || FName().isEmpty();
     return state;
   }
 
 private:
   std::function<QString()> FName;
+  TWhileEmpty FWhileEmpty;
 };
 
 QString Prefixed(const QString& prefix, const QPointer<QLabel>& label) {
@@ -278,10 +296,12 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (name == QLatin1String("LabelBank"))
     return new TAccessibleText(widget, QAccessible::StaticText,
                                [text] { return Prefixed(QStringLiteral("Bank: "), text); });
-  // The result is read as a label; it is said with the rest of the
-  // showdown through the announcements.
+  // The result is read as a label, shown for the whole game and empty but
+  // at the showdown; it is said with the rest of the showdown through the
+  // announcements.
   if (name == QLatin1String("LabelWinLose"))
-    return new TAccessibleText(widget, QAccessible::StaticText, [text] { return Prefixed(QString(), text); });
+    return new TAccessibleText(
+        widget, QAccessible::StaticText, [text] { return Prefixed(QString(), text); }, TWhileEmpty::Showing);
   return nullptr;
 }
 
@@ -336,8 +356,6 @@ void TGameAccessibility::Update() {
     QAccessibleInterface* item = table->child(index);
     const QString name = item->text(QAccessible::Name);
     if (name != FNames[index]) {
-      if (name.isEmpty() != FNames[index].isEmpty())
-        Tell(QAccessibleEvent(item, name.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
       FNames[index] = name;
       Tell(QAccessibleEvent(item, QAccessible::NameChanged));
     }
@@ -378,6 +396,12 @@ void TGameAccessibility::Announce(const QString& sentence) {
 // The page's children do not tell a screen reader when the page shows or
 // hides them; each is told here as what it shows now.
 void TGameAccessibility::ScreenShown(TShown shown) {
+  // A notification still shown when the page hides would show again with
+  // it, and be said again.
+  if (shown == TShown::No)
+    for (const QPointer<QWidget>& notice : FNotices)
+      if (notice)
+        notice->hide();
   if (!AnyoneListens())
     return;
   const auto tell = [this, shown](QAccessibleInterface* item) {

@@ -108,7 +108,8 @@ TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
     EXPECT_EQ(dealer->actionInterface(), nullptr);
   }
   EXPECT_EQ(PlayerCard(1)->text(QAccessible::Name), "Ace of diamonds");
-  EXPECT_TRUE(table->child(5)->state().invisible) << "no hand names before the showdown";
+  EXPECT_EQ(table->child(5)->text(QAccessible::Name), "") << "no hand names before the showdown";
+  EXPECT_FALSE(table->child(5)->state().invisible) << "showing, so that a screen reader reads it later";
   screen->FRules.ToggleCard(TSide::Player, 2);
 
   screen->ImageAcceptClick();
@@ -191,7 +192,8 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
   // notification of its own that shows empty first.
   QAccessibleInterface* result = Of(screen->LabelWinLose);
   EXPECT_EQ(result->role(), QAccessible::StaticText);
-  EXPECT_TRUE(result->state().invisible);
+  EXPECT_EQ(result->text(QAccessible::Name), "");
+  EXPECT_FALSE(result->state().invisible) << "showing, so that a screen reader reads it later";
   screen->ImageAcceptClick();
   Tick(50);
   screen->ImageAcceptClick();
@@ -200,13 +202,12 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
   said.clear();
   Tick(); // the result step
   EXPECT_EQ(result->text(QAccessible::Name), "You win!");
-  EXPECT_FALSE(result->state().invisible);
   for (const TToldEvent& event : told)
     EXPECT_NE(event.Type, QAccessible::Alert);
   ASSERT_EQ(said.size(), 1u);
   EXPECT_TRUE(said[0].startsWith("You win! ")) << said[0].toStdString();
   Tick(98);
-  EXPECT_TRUE(result->state().invisible) << "cleared with the next turn";
+  EXPECT_EQ(result->text(QAccessible::Name), "") << "cleared with the next turn";
   EXPECT_EQ(said.size(), 1u);
 }
 
@@ -220,7 +221,7 @@ TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
   Tick(50 + 50 + 10);
   told.clear();
   Tick();
-  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your hand: Straight"));
+  EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Your hand: Straight"));
   EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Dealer's hand: Full House"));
 }
 
@@ -419,7 +420,6 @@ TEST_F(AccessibleTest, ShowingThePageTellsWhatIsOnIt) {
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Table"));
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: 9"));
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, PlayerCard(1)->text(QAccessible::Name)));
-  EXPECT_TRUE(WasTold(QAccessible::ObjectHide, "")) << "the hand names, empty before the showdown";
 }
 
 // The sentence is the name of a notification that is hidden and shown
@@ -441,6 +441,11 @@ TEST_F(AccessibleTest, AnAnnouncementIsANotificationShownAgain) {
   names.sort();
   EXPECT_EQ(names, QStringList({"Three.", "Two."}));
   EXPECT_EQ(screen->grab().toImage(), before);
+  // Hidden with the page, and not shown again with it: nothing is said twice.
+  screen->hide();
+  screen->show();
+  for (QWidget* notice : notices)
+    EXPECT_FALSE(notice->isVisible());
 }
 
 // Without a screen reader nothing is looked at or told.
