@@ -388,6 +388,12 @@ void TGameAccessibility::Announce(const QString& sentence) {
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->lower();
   }
+  // Away from the table (in the rules, say) the notification shows only
+  // when the table comes back, and then only the latest one.
+  if (!FGame.isVisible())
+    for (const QPointer<QWidget>& other : FNotices)
+      if (other)
+        other->hide();
   notice->hide();
   notice->setAccessibleName(sentence);
   notice->show();

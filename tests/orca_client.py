@@ -7,8 +7,8 @@ recording of the speech (16 kHz mono, signed 16-bit) and the time it began.
 The game's cards, money and hand names are read through the accessibility
 bus (Debian's python3-pyatspi); the keys are typed through XTEST, as a
 keyboard types them. Turn one is played with 1, B and Return alone, turn two
-with Tab and Space; then F1 and the arrow keys read the help, and Esc goes
-back to the table. Exits non-zero on any miss. With --timings it also
+with Tab and Space; then F1 and the arrow keys read the help, Esc goes
+back to the table, and Ctrl+N starts a new game. Exits non-zero on any miss. With --timings it also
 prints how long each announcement takes to speak."""
 
 import array
@@ -305,6 +305,10 @@ def main():
     if "--timings" in sys.argv:
         timings()
     problem = help_and_back(table)
+    fresh = len(said())
+    key("ctrl+n")
+    hear("New game. Money 10, bank 100.", fresh)
+    print("orca client: Ctrl+N heard as a new game")
     if problem:
         fail(problem)
 

@@ -446,6 +446,16 @@ TEST_F(AccessibleTest, AnAnnouncementIsANotificationShownAgain) {
   screen->show();
   for (QWidget* notice : notices)
     EXPECT_FALSE(notice->isVisible());
+  // Said while the page is away, only the latest shows when it comes back.
+  screen->hide();
+  screen->FAccessibility->Announce("Four.");
+  screen->FAccessibility->Announce("Five.");
+  screen->show();
+  std::vector<QString> shown;
+  for (QWidget* notice : notices)
+    if (notice->isVisible())
+      shown.push_back(Of(notice)->text(QAccessible::Name));
+  EXPECT_EQ(shown, Names{"Five."});
 }
 
 // Without a screen reader nothing is looked at or told.
