@@ -242,13 +242,16 @@ def help_and_back(table):
             continue
     problem = None if text else "no help text after F1"
     plain = " ".join((text or "").split())
-    for _ in range(3 if text else 0):
-        before = len(said())
+    # The help has empty lines between its paragraphs: of six lines down,
+    # at least three are lines of words, each read whole.
+    before = len(said())
+    for _ in range(6 if text else 0):
         key("Down")
-        if not pump(3, lambda: any(len(t.strip()) > 3 and " ".join(t.split()) in plain
-                                   for _, t in said()[before:])):
-            problem = "Down did not read a line of the help: %r" % [t for _, t in said()[before:]]
-            break
+    pump(2)
+    lines = [" ".join(t.split()) for _, t in said()[before:]]
+    read = [line for line in lines if len(line.split()) > 2 and line in plain]
+    if text and len(read) < 3:
+        problem = "Down did not read the help line by line: %r" % lines
     if not problem:
         print("orca client: F1 and Down read the help line by line")
     back = len(said())
