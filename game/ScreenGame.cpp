@@ -2,6 +2,7 @@
 // controls and the player's presses are in ScreenGameView.cpp.
 
 #include "game/ScreenGame.h"
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "sound/Mixer.h"
@@ -126,6 +127,8 @@ void NameAudioStream() {
 TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
   FAccessibility = std::make_unique<TGameAccessibility>(*this);
   CreateControls();
+  FAnnouncer = std::make_unique<TGameAnnouncer>(*this);
+  FAnnouncer->FSay = [this](const QString& sentence) { FAccessibility->Announce(sentence); };
   FRules.FOnSelect = [this] { StartSound(&TFrameGame::FSoundSelect); };
   FPause = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
   FMessage = [this](const QString& text) {
@@ -167,6 +170,7 @@ void TFrameGame::TimerTimer() {
     if (FPhaseTicks == DealTick) {
       FRules.Deal();
       NextPhase();
+      FAnnouncer->Dealt();
       FRules.FBet = 0;
       // The minimum stake is a raise like the player's own.
       ImageBetClick();
@@ -177,8 +181,10 @@ void TFrameGame::TimerTimer() {
       NextPhase();
     break;
   case PhaseDealerChooses:
-    if (FPhaseTicks == DealerActsTick)
+    if (FPhaseTicks == DealerActsTick) {
       FRules.DealerChoose();
+      FAnnouncer->DealerExchanges();
+    }
     if (FPhaseTicks == PauseTicks)
       NextPhase();
     break;
@@ -214,8 +220,7 @@ void TFrameGame::NextPhase() {
   FPhaseTicks = 0;
   EndHint();
   ShowLabelWinLose();
-  if (FOnStatus)
-    FOnStatus(PromptOf(FPhase));
+  ShowStatus(PromptOf(FPhase));
 }
 
 QString TFrameGame::PromptOf(std::uint8_t phase) {
@@ -224,6 +229,13 @@ QString TFrameGame::PromptOf(std::uint8_t phase) {
   if (phase == PhasePlayerRaises)
     return PromptIncrease;
   return QString();
+}
+
+void TFrameGame::ShowStatus(const QString& text) {
+  if (!FOnStatus)
+    return;
+  FOnStatus(text);
+  FAnnouncer->Status(text);
 }
 
 // A bet on the table is lost, and the hands stay until the next deal, which
@@ -241,6 +253,7 @@ void TFrameGame::NewGame() {
   FRules.FBet = 0;
   ShowMoney();
   LabelWinLose->clear();
+  FAnnouncer->NewGame();
 }
 
 // Each raise is taken from the money at once, whatever the money is.
@@ -253,6 +266,9 @@ void TFrameGame::ImageBetClick() {
     StartSound(&TFrameGame::FSoundBet);
     PaintBoxBetButton->repaint();
     FPause(BetPauseMs);
+    FAnnouncer->BetRaised();
+  } else {
+    FAnnouncer->BetAtMost();
   }
   LabelScore->setText(QString::number(FRules.FMoney));
 }
@@ -265,7 +281,12 @@ void TFrameGame::ImageAcceptClick() {
   FPause(AcceptPauseMs);
   if (FPhase == PhasePlayerChooses) {
     FPlayerDealt = FRules.FPlayerHand;
+    std::vector<int> exchanged;
+    for (int slot = 1; slot <= HandSize; ++slot)
+      if (FRules.FPlayerHand[slot].Selected)
+        exchanged.push_back(slot);
     FRules.PlayerDraw();
+    FAnnouncer->Exchanged(exchanged);
   }
   NextPhase();
 }
@@ -305,6 +326,7 @@ void TFrameGame::ShowResult() {
   }
   LabelWinLose->setText(text);
   LabelWinLose->repaint();
+  FAnnouncer->Result(text);
   StartSound(sound);
 }
 

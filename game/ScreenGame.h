@@ -25,6 +25,7 @@ class QKeyEvent;
 class QLabel;
 class QPainter;
 class TGameAccessibility;
+class TGameAnnouncer;
 class TImage;
 class TPaintBox;
 class TResources;
@@ -75,6 +76,9 @@ public:
   void ImageBetClick();
   void ImageAcceptClick();
   void Showdown();
+  // Every text of the status bar goes through here, so that a screen reader
+  // says it when it changes.
+  void ShowStatus(const QString& text);
 
   // The table view: painting and the player's presses.
   void PaintBoxScreenPaint(QPainter& canvas);
@@ -167,7 +171,8 @@ public:
   // returns after going away.
   TAudioDevice FAudio;
   int FKeyFocus = TargetNone;
-  // Tells a screen reader of the changes that the painting shows.
+  // Tells a screen reader of the changes that the painting shows, and says
+  // what happens on the table in words.
   std::unique_ptr<TGameAccessibility> FAccessibility;
   // The hand as the player's exchange took it, its given-up cards marked.
   THand FPlayerDealt;
@@ -180,6 +185,7 @@ public:
   std::vector<THintJob> FHintJobs;
   // Ticks left of the hint on show; 0 while the prompt is shown.
   int FHintTicks = 0;
+  std::unique_ptr<TGameAnnouncer> FAnnouncer;
 
   // What the screen asks of its surroundings. The main window sets the
   // status text; the others have real defaults that tests replace.
@@ -198,6 +204,10 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The table takes the keyboard's focus whenever it comes into view, so
+  // that a screen reader says where the player is.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void CreateControls();

@@ -1,6 +1,7 @@
 #include "game/ScreenGameAccessible.h"
 
 #include "game/CardNames.h"
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
@@ -8,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int TableChildren = TGameAccessibility::TableChildren;
 constexpr int DealerNameChild = HandSize;
 constexpr int PlayerNameChild = HandSize + 1;
 constexpr int FirstPlayerCard = HandSize + 2;
+const QLatin1String AnnouncementName("Announcement");
 
 TFrameGame* GameOf(QWidget* widget) {
   for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
@@ -103,7 +106,9 @@ private:
   int FSlot;
 };
 
-// The name of a hand, painted at the showdown; hidden otherwise.
+// The name of a hand, painted at the showdown; empty otherwise. It always
+// counts as showing: a screen reader keeps the showing state it first read
+// for an object, and one first met hidden would stay unread in its review.
 class THandNameItem : public TTableItem {
 public:
   using TTableItem::TTableItem;
@@ -117,21 +122,25 @@ public:
       return {};
     return (FRow == TSide::Player ? QStringLiteral("Your hand: ") : QStringLiteral("Dealer's hand: ")) + name;
   }
+  // Never without size: the bridge offers a place on the screen only for
+  // an object that has one when first asked, and a screen reader keeps that
+  // answer; before the showdown the place is a pixel wide.
   QRect rect() const override {
-    return FGame ? OnScreen(FGame->PaintBoxScreen, FGame->HandNameRect(FRow)) : QRect();
+    if (!FGame)
+      return {};
+    QRect place = FGame->HandNameRect(FRow);
+    place.setWidth(std::max(place.width(), 1));
+    return OnScreen(FGame->PaintBoxScreen, place);
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = text(QAccessible::Name).isEmpty();
-    return state;
-  }
+  QAccessible::State state() const override { return {}; }
 };
 
 // The card area: both rows of cards and the hand names between them.
 class TAccessibleTable : public QAccessibleWidget {
 public:
-  TAccessibleTable(QWidget* area, TFrameGame* game) : QAccessibleWidget(area, QAccessible::Pane) {
+  TAccessibleTable(QWidget* area, TFrameGame* game)
+      : QAccessibleWidget(area, QAccessible::Pane), FGame(game) {
     for (int index = 0; index < TableChildren; ++index) {
       QAccessibleInterface* item = nullptr;
       if (index < DealerNameChild)
@@ -151,7 +160,10 @@ public:
       QAccessible::deleteAccessibleInterface(id);
   }
 
+  // Where the player is, said when the table takes the focus.
   QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description && FGame && FGame->FAnnouncer)
+      return FGame->FAnnouncer->WhereAmI();
     return t == QAccessible::Name ? QStringLiteral("Table") : QAccessibleWidget::text(t);
   }
   int childCount() const override { return TableChildren; }
@@ -172,6 +184,7 @@ public:
   }
 
 private:
+  QPointer<TFrameGame> FGame;
   std::array<QAccessibleInterface*, TableChildren> FItems{};
   std::array<QAccessible::Id, TableChildren> FIds{};
 };
@@ -210,23 +223,35 @@ private:
   QString FKey;
 };
 
-// A text of the screen, read with what it is about; hidden while empty.
+// Whether a text that comes and goes is hidden while it is away, or shows
+// with no words (for a screen reader that keeps the showing state it first
+// read, as the hand names do).
+enum class TWhileEmpty { Hidden, Showing };
+
+// A text of the screen, read with what it is about.
 class TAccessibleText : public QAccessibleWidget {
 public:
-  TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> name)
-      : QAccessibleWidget(widget, role), FName(std::move(name)) {}
+  TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
+                  TWhileEmpty whileEmpty = TWhileEmpty::Hidden)
+      : QAccessibleWidget(widget, role), FName(std::move(name)), FWhileEmpty(whileEmpty) {}
 
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? FName() : QAccessibleWidget::text(t);
+    if (t != QAccessible::Name)
+      return QAccessibleWidget::text(t);
+    return FWhileEmpty == TWhileEmpty::Showing && !widget()->isVisible() ? QString() : FName();
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.invisible = state.invisible || FName().isEmpty();
+    if (FWhileEmpty == TWhileEmpty::Showing)
+      state.invisible = false;
+    else
+      state.invisible = state.invisible || FName().isEmpty();
     return state;
   }
 
 private:
   std::function<QString()> FName;
+  TWhileEmpty FWhileEmpty;
 };
 
 QString Prefixed(const QString& prefix, const QPointer<QLabel>& label) {
@@ -243,6 +268,11 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (!game)
     return nullptr;
   const QString name = widget->objectName();
+  if (name == AnnouncementName) {
+    const QPointer<QWidget> notice(widget);
+    return new TAccessibleText(widget, QAccessible::Notification,
+                               [notice] { return notice ? notice->accessibleName() : QString(); });
+  }
   if (name == QLatin1String("PaintBoxScreen"))
     return new TAccessibleTable(widget, game);
   if (name == QLatin1String("PaintBoxBetButton"))
@@ -266,10 +296,12 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (name == QLatin1String("LabelBank"))
     return new TAccessibleText(widget, QAccessible::StaticText,
                                [text] { return Prefixed(QStringLiteral("Bank: "), text); });
-  // The result is a notification: a screen reader speaks one when it shows.
+  // The result is read as a label, shown for the whole game and empty but
+  // at the showdown; it is said with the rest of the showdown through the
+  // announcements.
   if (name == QLatin1String("LabelWinLose"))
-    return new TAccessibleText(widget, QAccessible::Notification,
-                               [text] { return Prefixed(QString(), text); });
+    return new TAccessibleText(
+        widget, QAccessible::StaticText, [text] { return Prefixed(QString(), text); }, TWhileEmpty::Showing);
   return nullptr;
 }
 
@@ -324,8 +356,6 @@ void TGameAccessibility::Update() {
     QAccessibleInterface* item = table->child(index);
     const QString name = item->text(QAccessible::Name);
     if (name != FNames[index]) {
-      if (name.isEmpty() != FNames[index].isEmpty())
-        Tell(QAccessibleEvent(item, name.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
       FNames[index] = name;
       Tell(QAccessibleEvent(item, QAccessible::NameChanged));
     }
@@ -342,14 +372,57 @@ void TGameAccessibility::Update() {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
   }
-  const QString result = FGame.LabelWinLose->text();
-  if (result != FResult) {
-    FResult = result;
-    Tell(QAccessibleEvent(FGame.LabelWinLose,
-                          result.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow));
-    if (!result.isEmpty())
-      Tell(QAccessibleEvent(FGame.LabelWinLose, QAccessible::Alert));
+}
+
+// Hidden, named and shown again: the showing is what a screen reader
+// speaks. Without a listener nothing is made.
+void TGameAccessibility::Announce(const QString& sentence) {
+  if (!AnyoneListens() || sentence.isEmpty())
+    return;
+  QPointer<QWidget>& notice = FNotices[FNextNotice];
+  FNextNotice = (FNextNotice + 1) % NoticeCount;
+  if (!notice) {
+    notice = new QWidget(FGame.PanelScreen);
+    notice->setObjectName(AnnouncementName);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->lower();
   }
+  // Away from the table (in the rules, say) the notification shows only
+  // when the table comes back, and then only the latest one.
+  if (!FGame.isVisible())
+    for (const QPointer<QWidget>& other : FNotices)
+      if (other)
+        other->hide();
+  notice->hide();
+  notice->setAccessibleName(sentence);
+  notice->show();
+}
+
+// The page's children do not tell a screen reader when the page shows or
+// hides them; each is told here as what it shows now.
+void TGameAccessibility::ScreenShown(TShown shown) {
+  // A notification still shown when the page hides would show again with
+  // it, and be said again.
+  if (shown == TShown::No)
+    for (const QPointer<QWidget>& notice : FNotices)
+      if (notice)
+        notice->hide();
+  if (!AnyoneListens())
+    return;
+  const auto tell = [this, shown](QAccessibleInterface* item) {
+    const bool showing = shown == TShown::Yes && !item->state().invisible;
+    Tell(QAccessibleEvent(item, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
+  };
+  for (QWidget* widget : FGame.PanelScreen->findChildren<QWidget*>()) {
+    if (widget->objectName() == AnnouncementName)
+      continue;
+    if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget))
+      tell(item);
+  }
+  if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen))
+    for (int index = 0; index < TableChildren; ++index)
+      tell(table->child(index));
 }
 
 void TGameAccessibility::FocusMoved() {

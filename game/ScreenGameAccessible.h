@@ -8,7 +8,9 @@
 
 #include "game/Rules.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -20,9 +22,11 @@ class TFrameGame;
 // face-down card, or an empty place.
 QString CardText(const TFrameGame& game, TSide row, int slot);
 
-// Watches what the table shows and sends the events that make a screen
-// reader speak a change: a card's new name or mark, the bet, the hand names,
-// and the result as a notification. The money labels announce themselves.
+enum class TShown { No, Yes };
+
+// Watches what the table shows and sends the events that keep a screen
+// reader's view of it current: a card's new name or mark, the bet, the hand
+// names. What happens on the table is said in words through notifications.
 class TGameAccessibility {
 public:
   // The table's children: the dealer's cards, the dealer's hand name, the
@@ -36,6 +40,13 @@ public:
   void Update();
   // Tab moved the keyboard's focus: the screen reader follows it.
   void FocusMoved();
+  // A screen reader speaks a notification when it appears. Two take turns,
+  // so that a sentence is still there when the reader comes to ask for it,
+  // even while the next one appears. They have no size and paint nothing.
+  void Announce(const QString& sentence);
+  // The game's page came into view or left it: a screen reader that met the
+  // table while it was hidden learns what is showing now.
+  void ScreenShown(TShown shown);
 
   // Where the events go: Qt's accessibility, which hands them to the
   // platform's bridge; tests record them.
@@ -48,5 +59,7 @@ private:
   std::array<QString, TableChildren> FNames;
   std::array<bool, TableChildren> FChecked{};
   QString FBet;
-  QString FResult;
+  static constexpr int NoticeCount = 2;
+  std::array<QPointer<QWidget>, NoticeCount> FNotices;
+  int FNextNotice = 0;
 };

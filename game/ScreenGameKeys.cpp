@@ -4,6 +4,7 @@
 // hint key alone has no mouse input: it asks for the best play, which the
 // status bar shows for a while in place of the prompt.
 
+#include "game/GameAnnouncer.h"
 #include "game/Hint.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
@@ -110,6 +111,8 @@ void TFrameGame::MoveKeyFocus(int step) {
 void TFrameGame::TellAccessibility() {
   if (FAccessibility)
     FAccessibility->Update();
+  if (FAnnouncer)
+    FAnnouncer->Flush();
 }
 
 // The player decides in two phases: which cards to exchange, and then
@@ -149,16 +152,21 @@ void TFrameGame::TickHint() {
   }
 }
 
+// The hint is said as it appears. The prompt that comes back after it is
+// the one the player has already heard in this phase, so it is not said
+// again; a second hint in the same phase is said again.
 void TFrameGame::ShowHint(const QString& text) {
   FHintTicks = HintTicks;
-  if (FOnStatus)
-    FOnStatus(text);
+  ShowStatus(text);
 }
 
 void TFrameGame::RestorePrompt() {
   FHintTicks = 0;
-  if (FOnStatus)
-    FOnStatus(PromptOf(FPhase));
+  if (!FOnStatus)
+    return;
+  const QString prompt = PromptOf(FPhase);
+  FOnStatus(prompt);
+  FAnnouncer->StatusBack(prompt);
 }
 
 // A new phase or a new game makes every hint out of date, the one on show

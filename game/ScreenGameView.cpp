@@ -1,7 +1,9 @@
 // The table view of the game screen: its controls, how the table is painted
 // phase by phase, and the player's presses on cards and buttons.
 
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
+#include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
@@ -123,6 +125,11 @@ void TFrameGame::CreateControls() {
   PaintBoxScreen->setObjectName(QStringLiteral("PaintBoxScreen"));
   PaintBoxScreen->setGeometry(SideWidth, 0, Width - SideWidth, Height);
   PaintBoxScreen->setFont(UiFont(CardAreaPx));
+  // The keyboard reaches the table through the window's key preview; the
+  // focus only tells a screen reader where the player is, and a click never
+  // takes it.
+  PaintBoxScreen->setFocusPolicy(Qt::TabFocus);
+  setFocusProxy(PaintBoxScreen);
   PaintBoxScreen->FOnPaint = [this](QPainter& canvas) { PaintBoxScreenPaint(canvas); };
   PaintBoxScreen->FOnMouseDown = [this](const QMouseEvent& event) {
     const QPoint at = PixelAt(event);
@@ -171,6 +178,19 @@ void TFrameGame::CreateControls() {
   for (int index = 0; index < CardPictureCount; ++index)
     ImagesDeck[index] =
         TLazyPicture(QStringLiteral("card%1").arg(index, 2, 10, QLatin1Char('0')), TBackground::Kept);
+}
+
+void TFrameGame::showEvent(QShowEvent* event) {
+  TFrameScreen::showEvent(event);
+  if (FAccessibility)
+    FAccessibility->ScreenShown(TShown::Yes);
+  PaintBoxScreen->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrameGame::hideEvent(QHideEvent* event) {
+  TFrameScreen::hideEvent(event);
+  if (FAccessibility)
+    FAccessibility->ScreenShown(TShown::No);
 }
 
 // Only the two panels and the card area grow with the page; every other
@@ -293,9 +313,13 @@ void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
 void TFrameGame::PaintBoxScreenMouseDown(int x, int y) {
   if (FPhase != PhasePlayerChooses)
     return;
-  for (int slot = 1; slot <= HandSize; ++slot)
-    if (PlayerPlace(slot).contains(x, y))
-      FRules.ToggleCard(TSide::Player, slot);
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    if (!PlayerPlace(slot).contains(x, y))
+      continue;
+    const bool wasMarked = FRules.FPlayerHand[slot].Selected;
+    FRules.ToggleCard(TSide::Player, slot);
+    FAnnouncer->Marked(slot, wasMarked);
+  }
   StartSound(&TFrameGame::FSoundSelect);
 }
 

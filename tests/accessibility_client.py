@@ -163,12 +163,13 @@ def main():
         fail("no prompt to raise after the exchange")
     press(accept) if not keys else typed(keys, "Return")
 
+    # The showdown is announced by a notification that begins with the result.
     def result_heard():
         return any(e[0].startswith("object:state-changed:showing") and e[1] == pyatspi.ROLE_NOTIFICATION
-                   and e[2] in RESULTS and e[3] == 1 for e in heard)
+                   and e[2].startswith(tuple(RESULTS)) and e[3] == 1 for e in heard)
     if not pump(15, result_heard):
         fail("no result event at the showdown; heard: %r" % heard[-10:])
-    result = [e[2] for e in heard if e[1] == pyatspi.ROLE_NOTIFICATION and e[2] in RESULTS][0]
+    result = [e[2] for e in heard if e[1] == pyatspi.ROLE_NOTIFICATION and e[2].startswith(tuple(RESULTS))][0]
     print("accessibility client: heard the result: " + result)
     hands = [node.name for node in (table[5], table[6])]
     if not all(name.startswith(("Dealer's hand: ", "Your hand: ")) for name in hands):

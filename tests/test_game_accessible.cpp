@@ -1,6 +1,7 @@
 // What a screen reader finds on the game screen, read in process through
 // Qt's accessibility interfaces, and the events that make it speak.
 #include "game/CardNames.h"
+#include "game/GameAnnouncer.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "screens/ScreenAbout.h"
@@ -18,6 +19,8 @@ namespace {
 
 using Names = std::vector<QString>;
 
+QString NameOf(const TCard& card) { return QString::fromStdString(CardName(card.Value, card.Suit)); }
+
 struct TToldEvent {
   QAccessible::Event Type;
   QString Name;
@@ -26,6 +29,7 @@ struct TToldEvent {
 
 struct AccessibleTest : GameFixture {
   std::vector<TToldEvent> told;
+  std::vector<QString> said;
 
   // A screen reader listens, and what the bridge would publish is recorded.
   void SetUp() override {
@@ -38,9 +42,17 @@ struct AccessibleTest : GameFixture {
         checked = static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
       told.push_back({event.type(), target ? target->text(QAccessible::Name) : QString(), checked});
     };
+    screen->FAnnouncer->FSay = [this](const QString& sentence) { said.push_back(sentence); };
     QAccessible::setActive(true);
   }
   void TearDown() override { QAccessible::setActive(false); }
+
+  QString Cards(const THand& hand) const {
+    QStringList names;
+    for (const TCard& card : hand.Cards)
+      names << NameOf(card);
+    return names.join(", ");
+  }
 
   QAccessibleInterface* Of(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
   QAccessibleInterface* Table() const { return Of(screen->PaintBoxScreen); }
@@ -54,8 +66,6 @@ struct AccessibleTest : GameFixture {
     return false;
   }
 };
-
-QString NameOf(const TCard& card) { return QString::fromStdString(CardName(card.Value, card.Suit)); }
 
 TEST(CardNames, ValueAndSuitInWords) {
   EXPECT_EQ(CardName(1, 1), "Ace of diamonds");
@@ -98,7 +108,8 @@ TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
     EXPECT_EQ(dealer->actionInterface(), nullptr);
   }
   EXPECT_EQ(PlayerCard(1)->text(QAccessible::Name), "Ace of diamonds");
-  EXPECT_TRUE(table->child(5)->state().invisible) << "no hand names before the showdown";
+  EXPECT_EQ(table->child(5)->text(QAccessible::Name), "") << "no hand names before the showdown";
+  EXPECT_FALSE(table->child(5)->state().invisible) << "showing, so that a screen reader reads it later";
   screen->FRules.ToggleCard(TSide::Player, 2);
 
   screen->ImageAcceptClick();
@@ -156,7 +167,7 @@ TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
   EXPECT_TRUE(pauses.empty());
 }
 
-TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsANotification) {
+TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
   screen->Activate();
   Deal();
   SetHands(Straight, FullHouse);
@@ -177,21 +188,27 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsANotification) {
   Tick();
   EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Bet: 2"));
 
+  // The result is read as a label, and said once with the showdown: no
+  // notification of its own that shows empty first.
   QAccessibleInterface* result = Of(screen->LabelWinLose);
-  EXPECT_EQ(result->role(), QAccessible::Notification);
-  EXPECT_TRUE(result->state().invisible);
+  EXPECT_EQ(result->role(), QAccessible::StaticText);
+  EXPECT_EQ(result->text(QAccessible::Name), "");
+  EXPECT_FALSE(result->state().invisible) << "showing, so that a screen reader reads it later";
   screen->ImageAcceptClick();
   Tick(50);
   screen->ImageAcceptClick();
   Tick(50 + 50 + 10 + 1);
   told.clear();
+  said.clear();
   Tick(); // the result step
   EXPECT_EQ(result->text(QAccessible::Name), "You win!");
-  EXPECT_FALSE(result->state().invisible);
-  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "You win!"));
-  EXPECT_TRUE(WasTold(QAccessible::Alert, "You win!"));
+  for (const TToldEvent& event : told)
+    EXPECT_NE(event.Type, QAccessible::Alert);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_TRUE(said[0].startsWith("You win! ")) << said[0].toStdString();
   Tick(98);
-  EXPECT_TRUE(result->state().invisible) << "cleared with the next turn";
+  EXPECT_EQ(result->text(QAccessible::Name), "") << "cleared with the next turn";
+  EXPECT_EQ(said.size(), 1u);
 }
 
 TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
@@ -204,7 +221,7 @@ TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
   Tick(50 + 50 + 10);
   told.clear();
   Tick();
-  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your hand: Straight"));
+  EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Your hand: Straight"));
   EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Dealer's hand: Full House"));
 }
 
@@ -221,6 +238,226 @@ TEST_F(AccessibleTest, TabMovesTheScreenReadersFocusToo) {
   EXPECT_FALSE(PlayerCard(1)->state().focused);
 }
 
+// What is said at each moment of a turn, one utterance per moment, from a
+// deal with known hands: a straight of diamonds against the dealer's full
+// house (which the dealer keeps) or rubbish (of which three are exchanged).
+struct TMomentCase {
+  const char* Name;
+  const std::vector<int>& Dealer;
+  std::function<void(AccessibleTest&)> Act;
+  std::function<Names(const TRules&)> Expected;
+};
+
+void Accept(AccessibleTest& test) { test.screen->PressTarget(TargetAccept); }
+void ToShowdown(AccessibleTest& test) {
+  Accept(test);
+  test.Tick(50);
+  Accept(test);
+  test.Tick(50 + 50 + 10 + 2);
+}
+
+const TMomentCase MomentCases[] = {
+    {"mark", FullHouse, [](AccessibleTest& t) { t.screen->PressTarget(2); },
+     [](const TRules&) { return Names{"Two of diamonds marked."}; }},
+    {"unmark", FullHouse,
+     [](AccessibleTest& t) {
+       t.screen->PressTarget(2);
+       t.screen->PressTarget(2);
+     },
+     [](const TRules&) {
+       return Names{"Two of diamonds marked.", "Two of diamonds unmarked."};
+     }},
+    {"a fourth mark", FullHouse,
+     [](AccessibleTest& t) {
+       for (int slot = 1; slot <= 4; ++slot)
+         t.screen->PressTarget(slot);
+     },
+     [](const TRules&) {
+       return Names{"Ace of diamonds marked.", "Two of diamonds marked.", "Three of diamonds marked.",
+                    "Four of diamonds not marked: 3 cards are marked already."};
+     }},
+    {"a mouse press, said with the next tick", FullHouse,
+     [](AccessibleTest& t) {
+       const QPoint middle = TFrameGame::PlayerPlace(5).center();
+       QTest::mouseClick(t.screen->PaintBoxScreen, Qt::LeftButton, {}, middle);
+       EXPECT_TRUE(t.said.empty());
+       t.Tick();
+     },
+     [](const TRules&) { return Names{"Five of diamonds marked."}; }},
+    {"bet", FullHouse, [](AccessibleTest& t) { t.screen->PressTarget(TargetBet); },
+     [](const TRules&) { return Names{"Bet 2, money 8."}; }},
+    {"bet beyond the highest", FullHouse,
+     [](AccessibleTest& t) {
+       for (int press = 0; press < 5; ++press)
+         t.screen->PressTarget(TargetBet);
+     },
+     [](const TRules&) {
+       return Names{"Bet 2, money 8.", "Bet 3, money 7.", "Bet 4, money 6.", "Bet 5, money 5.",
+                    "Bet 5 is the highest."};
+     }},
+    {"exchange, then the second prompt", FullHouse,
+     [](AccessibleTest& t) {
+       t.screen->PressTarget(2);
+       t.screen->PressTarget(4);
+       t.said.clear();
+       Accept(t);
+       t.Tick(50);
+     },
+     [](const TRules& rules) {
+       return Names{QStringLiteral("New cards: 2, %1; 4, %2.")
+                        .arg(NameOf(rules.FPlayerHand[2]), NameOf(rules.FPlayerHand[4])),
+                    "Increase bet and/or accept."};
+     }},
+    {"no exchange", FullHouse,
+     [](AccessibleTest& t) {
+       Accept(t);
+       t.Tick(50);
+     },
+     [](const TRules&) {
+       return Names{"You keep your cards.", "Increase bet and/or accept."};
+     }},
+    {"the dealer keeps", FullHouse,
+     [](AccessibleTest& t) {
+       Accept(t);
+       t.Tick(50);
+       t.said.clear();
+       Accept(t);
+       t.Tick();
+     },
+     [](const TRules&) { return Names{"The dealer keeps his cards."}; }},
+    {"the dealer exchanges", Rubbish,
+     [](AccessibleTest& t) {
+       Accept(t);
+       t.Tick(50);
+       t.said.clear();
+       Accept(t);
+       t.Tick();
+     },
+     [](const TRules&) { return Names{"The dealer exchanges 3 cards."}; }},
+    {"the showdown", FullHouse,
+     [](AccessibleTest& t) {
+       ToShowdown(t);
+       t.said.erase(t.said.begin(), t.said.end() - 1);
+       t.Tick(97);
+     },
+     [](const TRules& rules) {
+       return Names{QStringLiteral("You win! Dealer: Full House, Three of clubs, Three of hearts, Five of "
+                                   "clubs, Five of hearts, Five of spades. You: Straight. Money %1, bank %2.")
+                        .arg(rules.FMoney)
+                        .arg(rules.FBank)};
+     }},
+    {"the next deal", FullHouse,
+     [](AccessibleTest& t) {
+       ToShowdown(t);
+       t.said.clear();
+       t.Tick(98 + 60);
+     },
+     [](const TRules& rules) {
+       QStringList cards;
+       for (const TCard& card : rules.FPlayerHand.Cards)
+         cards << NameOf(card);
+       return Names{QStringLiteral("Your cards: %1. Bet 1, money %2. Select cards and/or accept.")
+                        .arg(cards.join(", "))
+                        .arg(rules.FMoney)};
+     }},
+    {"Game > New during a turn", FullHouse, [](AccessibleTest& t) { t.screen->NewGame(), t.Tick(); },
+     [](const TRules&) { return Names{"New game. Money 10, bank 100."}; }},
+    {"a text of the status bar, once", FullHouse,
+     [](AccessibleTest& t) {
+       t.screen->ShowStatus("Mark the Six");
+       t.Tick();
+       t.screen->ShowStatus("Mark the Six");
+       t.Tick();
+     },
+     [](const TRules&) { return Names{"Mark the Six."}; }},
+};
+
+TEST_F(AccessibleTest, EachMomentIsSaidOnceInOneUtterance) {
+  for (const TMomentCase& moment : MomentCases) {
+    SCOPED_TRACE(moment.Name);
+    SetUp();
+    screen->Activate();
+    Deal();
+    SetHands(Straight, moment.Dealer);
+    said.clear();
+    moment.Act(*this);
+    EXPECT_EQ(said, moment.Expected(screen->FRules));
+    TearDown();
+  }
+}
+
+TEST_F(AccessibleTest, TheFirstDealIsSaidWithTheNewGame) {
+  screen->Activate();
+  Deal();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0], "New game. Money 10, bank 100.");
+  EXPECT_EQ(said[1], "Your cards: " + Cards(screen->FRules.FPlayerHand) +
+                         ". Bet 1, money 9. Select cards and/or accept.");
+}
+
+// The table says where the player is when it takes the focus, as it does
+// when it comes into view again after the help.
+TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
+  screen->Activate();
+  EXPECT_EQ(screen->focusProxy(), screen->PaintBoxScreen);
+  EXPECT_EQ(screen->PaintBoxScreen->focusPolicy(), Qt::TabFocus) << "a click never takes the focus";
+  EXPECT_EQ(Table()->text(QAccessible::Description), "Money 10, bank 100.");
+  Deal();
+  screen->ImageBetClick();
+  EXPECT_EQ(Table()->text(QAccessible::Description), "Select cards and/or accept. Bet 2, money 8, bank 100.");
+}
+
+// A screen reader that met the table while its page was hidden hears of
+// everything on it once the page shows, and of its going when it hides.
+TEST_F(AccessibleTest, ShowingThePageTellsWhatIsOnIt) {
+  screen->Activate();
+  Deal();
+  screen->hide();
+  EXPECT_TRUE(WasTold(QAccessible::ObjectHide, "Table"));
+  EXPECT_TRUE(WasTold(QAccessible::ObjectHide, PlayerCard(1)->text(QAccessible::Name)));
+  told.clear();
+  screen->show();
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Table"));
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: 9"));
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, PlayerCard(1)->text(QAccessible::Name)));
+}
+
+// The sentence is the name of a notification that is hidden and shown
+// again; two take turns. They have no size, so the table looks the same.
+TEST_F(AccessibleTest, AnAnnouncementIsANotificationShownAgain) {
+  screen->Activate();
+  Deal();
+  const QImage before = screen->grab().toImage();
+  for (const char* sentence : {"One.", "Two.", "Three.", ""})
+    screen->FAccessibility->Announce(QString::fromLatin1(sentence));
+  const QList<QWidget*> notices = screen->findChildren<QWidget*>("Announcement");
+  ASSERT_EQ(notices.size(), 2);
+  for (QWidget* notice : notices) {
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->size().isEmpty());
+    EXPECT_EQ(Of(notice)->role(), QAccessible::Notification);
+  }
+  QStringList names{Of(notices[0])->text(QAccessible::Name), Of(notices[1])->text(QAccessible::Name)};
+  names.sort();
+  EXPECT_EQ(names, QStringList({"Three.", "Two."}));
+  EXPECT_EQ(screen->grab().toImage(), before);
+  // Hidden with the page, and not shown again with it: nothing is said twice.
+  screen->hide();
+  screen->show();
+  for (QWidget* notice : notices)
+    EXPECT_FALSE(notice->isVisible());
+  // Said while the page is away, only the latest shows when it comes back.
+  screen->hide();
+  screen->FAccessibility->Announce("Four.");
+  screen->FAccessibility->Announce("Five.");
+  screen->show();
+  std::vector<QString> shown;
+  for (QWidget* notice : notices)
+    if (notice->isVisible())
+      shown.push_back(Of(notice)->text(QAccessible::Name));
+  EXPECT_EQ(shown, Names{"Five."});
+}
+
 // Without a screen reader nothing is looked at or told.
 TEST_F(AccessibleTest, NothingIsToldWhileNoScreenReaderListens) {
   QAccessible::setActive(false);
@@ -229,6 +466,8 @@ TEST_F(AccessibleTest, NothingIsToldWhileNoScreenReaderListens) {
   Deal();
   for (const TToldEvent& event : told)
     EXPECT_NE(event.Type, QAccessible::ObjectShow);
+  screen->FAccessibility->Announce("Heard by nobody.");
+  EXPECT_TRUE(screen->findChildren<QWidget*>("Announcement").isEmpty());
 }
 
 TEST(OtherScreens, TheirTextsAndPicturesHaveNames) {

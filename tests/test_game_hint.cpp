@@ -3,6 +3,7 @@
 // status bar back to the prompt afterwards.
 #include "app/Screen.h"
 #include "game/CardNames.h"
+#include "game/GameAnnouncer.h"
 #include "test_game_fixture.h"
 
 #include <QAction>
@@ -330,3 +331,22 @@ TEST_F(HintTest, AnAnswerForAnEarlierPhaseIsDropped) {
 }
 
 } // namespace
+
+// A screen reader says the hint once as it appears and again when it is
+// asked for again; the prompt coming back after it was said in this phase
+// already and is not said twice.
+TEST_F(HintTest, TheHintIsSaidAndThePromptAfterItIsNot) {
+  Reach(2);
+  Names said;
+  screen->FAnnouncer->FSay = [&said](const QString& sentence) { said.push_back(sentence); };
+  const QString hint = AskHint();
+  ASSERT_TRUE(hint.startsWith("Hint: "));
+  Tick();
+  EXPECT_EQ(said, Names{hint});
+  said.clear();
+  Tick(TFrameGame::HintTicks);
+  EXPECT_TRUE(said.empty()) << "the prompt after the hint was said again";
+  EXPECT_EQ(AskHint(), hint);
+  Tick();
+  EXPECT_EQ(said, Names{hint});
+}

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The game heard through the real screen reader: Debian's Orca speaking
+# through speech-dispatcher and espeak-ng into a private sound server's null
+# sink, on a virtual X display with openbox, with a private D-Bus session and
+# accessibility bus. A client plays turns by keys alone and by Tab and Space,
+# and checks what Orca said (its debug log's SPEECH OUTPUT lines) against
+# what the game dealt and showed, read through the accessibility bus; then F1
+# and the arrow keys in the help. The speech is recorded from the sink's
+# monitor, to show that it was really spoken.
+# Usage: tests/orca.sh BUILD_DIR [--timings]
+#   --timings: also print how long each announcement takes to speak.
+set -euo pipefail
+if [ -z "${DRUVELO_PRIVATE_SESSION:-}" ]; then
+  DRUVELO_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/game_window.sh"
+build=$(cd "$1" && pwd)
+cd "$build"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory
+unset WAYLAND_DISPLAY
+
+runtime=$(mktemp -d)
+chmod 0700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
+mkdir -p "$runtime/config" "$runtime/orca"
+sink=druvelo_speech_$$
+xvfb="" wm="" launcher="" pulse="" speechd="" orca="" recorder="" game=""
+# Each asked to end, and ended after five seconds if it does not.
+stop() {
+  local pid
+  for pid in "$@"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait_until 50 0.1 eval "! kill -0 $pid 2>/dev/null" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+cleanup() {
+  stop "$game" "$orca" "$recorder" "$speechd" "$pulse"
+  if [ -n "$launcher" ]; then
+    local bus registry
+    for bus in $(pgrep -P "$launcher" || true); do
+      for registry in $(pgrep -P "$bus" || true); do kill "$registry" 2>/dev/null || true; done
+      sleep 0.5
+      kill "$bus" 2>/dev/null || true
+    done
+    sleep 0.5
+    stop "$launcher"
+  fi
+  stop "$wm" "$xvfb"
+  if [ -n "${DRUVELO_ORCA_KEEP:-}" ]; then
+    cp "$runtime/orca.log" "$runtime/speech.raw" "$runtime/speech.start" "$DRUVELO_ORCA_KEEP/" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+fail() {
+  echo "orca: $*" >&2
+  [ -f "$runtime/orca.log" ] && grep "SPEECH OUTPUT" "$runtime/orca.log" | tail -n 40 >&2
+  exit 1
+}
+for program in Xvfb openbox pulseaudio parec speech-dispatcher orca xdotool /usr/libexec/at-spi-bus-launcher; do
+  command -v "$program" >/dev/null || fail "$program is not installed (scripts/setup installs it)"
+done
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+xvfb=$!
+wait_until 100 0.1 test -s "$runtime/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$runtime/display")
+openbox >"$runtime/openbox.log" 2>&1 &
+wm=$!
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+bus_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
+}
+wait_until 100 0.1 bus_up || fail "the accessibility bus did not start"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --load="module-null-sink sink_name=$sink" \
+  --load=module-native-protocol-unix >"$runtime/pulse.log" 2>&1 &
+pulse=$!
+wait_until 100 0.1 pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
+pactl set-default-sink "$sink"
+# What the speech sounds like, with the time the recording began.
+date +%s.%N >"$runtime/speech.start"
+parec -d "$sink.monitor" --raw --format=s16le --rate=16000 --channels=1 >"$runtime/speech.raw" &
+recorder=$!
+
+mkdir -p "$runtime/speech-dispatcher"
+speech-dispatcher -s -t 0 -c unix_socket -S "$runtime/speech-dispatcher/speechd.sock" \
+  >"$runtime/speechd.log" 2>&1 &
+speechd=$!
+export SPEECHD_ADDRESS=unix_socket:$runtime/speech-dispatcher/speechd.sock
+wait_until 100 0.1 test -S "$runtime/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
+
+/usr/bin/python3 "$here/orca_logged.py" -u "$runtime/orca" --debug-file "$runtime/orca.log" \
+  >"$runtime/orca.out" 2>&1 &
+orca=$!
+orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$runtime/orca.log" 2>/dev/null; }
+wait_until 300 0.1 orca_ready || fail "Orca did not start: $(tail -n 5 "$runtime/orca.out")"
+
+start_game env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./druvelo || fail "the window did not appear"
+trap cleanup EXIT
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+/usr/bin/python3 "$here/orca_client.py" "$window" "$runtime/orca.log" "$runtime/speech.raw" \
+  "$(cat "$runtime/speech.start")" "${@:2}" || fail "what Orca said does not match the game"
+alive || fail "the game ended during the test"
+echo "orca: the turns were heard as played"
