@@ -180,12 +180,28 @@ def play_by_keys(table, since):
     bet = len(said())
     key("b")
     hear("Bet 2, money %d." % (money - 1), bet)
+    hint_heard(table)
     swap = len(said())
     key("Return")
     exchange_heard(table, swap, 1, cards[0])
     key("Return")
     dealer_rank, player_rank = showdown_heard(table, swap)
     flat_review(table, 8, [dealer_rank, player_rank])
+
+
+def hint_heard(table):
+    """H: the hint the status bar shows is said, once."""
+    asked = len(said())
+    key("h")
+    heard = hear("Hint: ", asked)
+    shown = label(table.frame, "Hint: ")
+    if shown is None or "Hint: " + shown not in heard:
+        fail("Orca said %r, the status bar shows %r" % (heard, shown))
+    pump(1.0)
+    times = sum(1 for _, text in said()[asked:] if "Hint: " in text)
+    if times != 1:
+        fail("the hint was said %d times" % times)
+    print("orca client: H heard as " + heard)
 
 
 def flat_review(table, line, words):
