@@ -17,20 +17,23 @@ private_session() {
 launcher=""
 bus_cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  if [ -n "$launcher" ]; then
-    # The launcher's accessibility bus, and the registry that bus started,
-    # each stopped while its parent is there to reap it.
-    local bus registry
-    for bus in $(pgrep -P "$launcher" || true); do
-      for registry in $(pgrep -P "$bus" || true); do kill "$registry" 2>/dev/null || true; done
-      sleep 0.5
-      kill "$bus" 2>/dev/null || true
-    done
-    sleep 0.5
-    kill "$launcher" 2>/dev/null || true
-  fi
+  stop_accessibility_bus
   wait 2>/dev/null || true
   rm -rf "$runtime"
+}
+
+# The launcher's accessibility bus, and the registry that bus started, each
+# stopped while its parent is there to reap it.
+stop_accessibility_bus() {
+  [ -n "$launcher" ] || return 0
+  local bus registry
+  for bus in $(pgrep -P "$launcher" || true); do
+    for registry in $(pgrep -P "$bus" || true); do kill "$registry" 2>/dev/null || true; done
+    sleep 0.5
+    kill "$bus" 2>/dev/null || true
+  done
+  sleep 0.5
+  kill "$launcher" 2>/dev/null || true
 }
 
 # Everything private: the runtime directory, the session bus, the

@@ -10,11 +10,10 @@
 # Usage: tests/orca.sh BUILD_DIR [--timings]
 #   --timings: also print how long each announcement takes to speak.
 set -euo pipefail
-if [ -z "${DRUVELO_PRIVATE_SESSION:-}" ]; then
-  DRUVELO_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/game_window.sh"
+source "$here/accessibility_bus.sh"
+private_session "$0" "$@"
 build=$(cd "$1" && pwd)
 cd "$build"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory
@@ -38,17 +37,8 @@ stop() {
 }
 cleanup() {
   stop "$game" "$orca" "$recorder" "$speechd" "$pulse"
-  if [ -n "$launcher" ]; then
-    local bus registry
-    for bus in $(pgrep -P "$launcher" || true); do
-      for registry in $(pgrep -P "$bus" || true); do kill "$registry" 2>/dev/null || true; done
-      sleep 0.5
-      kill "$bus" 2>/dev/null || true
-    done
-    sleep 0.5
-    stop "$launcher"
-  fi
-  stop "$wm" "$xvfb"
+  stop_accessibility_bus
+  stop "$launcher" "$wm" "$xvfb"
   if [ -n "${DRUVELO_ORCA_KEEP:-}" ]; then
     cp "$runtime/orca.log" "$runtime/speech.raw" "$runtime/speech.start" "$DRUVELO_ORCA_KEEP/" 2>/dev/null || true
   fi
@@ -73,10 +63,6 @@ wm=$!
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
-}
 wait_until 100 0.1 bus_up || fail "the accessibility bus did not start"
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --load="module-null-sink sink_name=$sink" \

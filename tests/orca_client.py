@@ -6,7 +6,7 @@ Arguments: the game's X window, Orca's debug log (written line by line), the
 recording of the speech (16 kHz mono, signed 16-bit) and the time it began.
 The game's cards, money and hand names are read through the accessibility
 bus (Debian's python3-pyatspi); the keys are typed through XTEST, as a
-keyboard types them. Turn one is played with 1, B and Return alone, turn two
+keyboard types them. Turn one is played with 1, B, H and Return alone, turn two
 with Tab and Space; then F1 and the arrow keys read the help, Esc goes
 back to the table, and Ctrl+N starts a new game. Exits non-zero on any miss. With --timings it also
 prints how long each announcement takes to speak."""
@@ -21,6 +21,8 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+from accessibility_client import descendants, find_app  # noqa: E402
 
 WINDOW, LOG, RECORDING, RECORDING_START = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 CARD = re.compile(r"^(Ace|Two|Three|Four|Five|Six) of (diamonds|clubs|hearts|spades)$")
@@ -82,24 +84,6 @@ def key(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, stderr=subprocess.DEVNULL)
         pump(0.4)
-
-
-def descendants(node):
-    try:
-        for child in node:
-            if child is None:
-                continue
-            yield child
-            yield from descendants(child)
-    except Exception:
-        return
-
-
-def find_app():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "druvelo":
-            return app
-    return None
 
 
 def label(frame, prefix):
