@@ -3,7 +3,6 @@
 #include "app/TitleBar.h"
 
 #include "game/ScreenGame.h"
-#include "game/ScreenGameControls.h"
 #include "screens/Fonts.h"
 #include "screens/ProgramIcon.h"
 #include "screens/ScreenAbout.h"
@@ -136,8 +135,6 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   FrameIntro->move(0, IntroTop);
   FrameGame = FillPage<TFrameGame>(TabGame, TabsScreens->size());
   FrameGame->FOnStatus = [this](const QString& text) { StatusPanel->setText(text); };
-  // The keyboard's place on the game screen is the table.
-  FrameGame->setFocusProxy(FrameGame->PaintBoxScreen);
   FrameHelp = FillPage<TFrameHelp>(TabHelp, TabsScreens->size());
   FrameAbout1 = FillPage<TFrameAbout>(TabAbout, TabsScreens->size());
 

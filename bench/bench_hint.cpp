@@ -4,6 +4,7 @@
 // dearest answers take a quarter of it and more, the game works them out on
 // a thread of its own, so that no tick waits for one.
 #include "game/Hint.h"
+#include "tests/hands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A hand from its values, each value's cards in ascending suits.
-THand HandOf(const std::vector<int>& values) {
-  THand hand;
-  int used[ValueCount + 1] = {};
-  for (int slot = 1; slot <= HandSize; ++slot) {
-    const int value = values[slot - 1];
-    hand[slot] = TCard{static_cast<std::uint8_t>(++used[value]), static_cast<std::uint8_t>(value), false};
-  }
-  return hand;
-}
 
 // The dearest kinds of hand at the choice of the exchange, found by timing
 // the answer for one hand of each of the 25 kinds that CanonicalCounts

@@ -41,15 +41,15 @@ void TGameAnnouncer::BetRaised() {
 void TGameAnnouncer::BetAtMost() { Add(QStringLiteral("Bet %1 is the highest.").arg(FGame.FRules.FBet)); }
 
 // The new cards by the places they took, left to right.
-void TGameAnnouncer::Exchanged(const std::vector<int>& places) {
-  if (places.empty()) {
-    Add(QStringLiteral("You keep your cards."));
-    return;
-  }
+void TGameAnnouncer::Exchanged(const THand& dealt) {
   QStringList received;
-  for (int slot : places)
-    received << QStringLiteral("%1, %2").arg(slot).arg(CardText(FGame, TSide::Player, slot));
-  Add(QStringLiteral("New cards: %1.").arg(received.join(QStringLiteral("; "))));
+  for (int slot = 1; slot <= HandSize; ++slot)
+    if (dealt[slot].Selected)
+      received << QStringLiteral("%1, %2").arg(slot).arg(CardText(FGame, TSide::Player, slot));
+  if (received.isEmpty())
+    Add(QStringLiteral("You keep your cards."));
+  else
+    Add(QStringLiteral("New cards: %1.").arg(received.join(QStringLiteral("; "))));
 }
 
 void TGameAnnouncer::DealerExchanges() {

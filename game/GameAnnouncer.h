@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 class TFrameGame;
 
@@ -25,7 +24,8 @@ public:
   void Marked(int slot, bool wasMarked);
   void BetRaised();
   void BetAtMost();
-  void Exchanged(const std::vector<int>& places);
+  // The hand as it was before the exchange, its given-up cards marked.
+  void Exchanged(const THand& dealt);
   void DealerExchanges();
   void Result(const QString& result);
   // A prompt or any other text of the status bar; an empty text or one

@@ -281,12 +281,8 @@ void TFrameGame::ImageAcceptClick() {
   FPause(AcceptPauseMs);
   if (FPhase == PhasePlayerChooses) {
     FPlayerDealt = FRules.FPlayerHand;
-    std::vector<int> exchanged;
-    for (int slot = 1; slot <= HandSize; ++slot)
-      if (FRules.FPlayerHand[slot].Selected)
-        exchanged.push_back(slot);
     FRules.PlayerDraw();
-    FAnnouncer->Exchanged(exchanged);
+    FAnnouncer->Exchanged(FPlayerDealt);
   }
   NextPhase();
 }

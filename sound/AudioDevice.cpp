@@ -45,9 +45,9 @@ bool TAudioDevice::Open(int frequency, std::uint16_t format, int channels, int b
   if (MixOpenAudio(frequency, format, channels, buffer) == -1)
     return false;
   Uint16 opened = 0;
-  MixQuerySpec(&FSpec.Frequency, &opened, &FSpec.Channels);
-  FSpec.Format = opened;
-  FSpec.Buffer = buffer;
+  MixQuerySpec(&FOpening.Frequency, &opened, &FOpening.Channels);
+  FOpening.Format = opened;
+  FOpening.Buffer = buffer;
   FDevice = FindMixerDevice();
   FState = TState::Playing;
   return true;
@@ -81,8 +81,8 @@ void TAudioDevice::StartAttempt() {
   FState = TState::Away;
   FTicksSinceAttempt = 0;
   FAttempt = std::make_shared<TAttempt>();
-  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, spec = FSpec] {
-    attempt->Result.store(reopen(spec) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
+  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, opening = FOpening] {
+    attempt->Result.store(reopen(opening) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
   });
   // A thread that could not be started is an attempt that failed; the next
   // one comes as usual.
@@ -102,10 +102,11 @@ std::uint32_t TAudioDevice::FindMixerDevice() {
 // Closing a lost device halts its channels but frees no sound: the decoded
 // sounds belong to the game and stay valid for the same format. The mixer
 // counts its openings and closes the device with the last.
-bool TAudioDevice::Reopen(const TSpec& spec) {
+bool TAudioDevice::Reopen(const TOpening& opening) {
   while (MixQuerySpec(nullptr, nullptr, nullptr) > 0)
     MixCloseAudio();
-  return MixOpenAudioDevice(spec.Frequency, spec.Format, spec.Channels, spec.Buffer, nullptr, NoChanges) == 0;
+  return MixOpenAudioDevice(opening.Frequency, opening.Format, opening.Channels, opening.Buffer, nullptr,
+                            NoChanges) == 0;
 }
 
 // A thread of SDL's own: SDL keeps state per thread (the text of its last

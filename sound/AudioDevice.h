@@ -17,7 +17,7 @@ class TAudioDevice {
 public:
   // What the mixer was opened with; the sounds are decoded for it, so a
   // reopened device must give the mixer exactly this again.
-  struct TSpec {
+  struct TOpening {
     int Frequency = 0;
     std::uint16_t Format = 0;
     int Channels = 0;
@@ -46,12 +46,12 @@ public:
 
   // What the device asks of its surroundings; tests replace them.
   //   FStopped: the open device has stopped (the server went away).
-  //   FReopen: closes the lost device and opens it again with the spec;
+  //   FReopen: closes the lost device and opens it again as it was first opened;
   //     true when it is open. Runs beside the user-interface thread.
   //   FRunAside: runs an attempt beside the user-interface thread; false
   //     when it could not start it.
   std::function<bool()> FStopped;
-  std::function<bool(const TSpec&)> FReopen;
+  std::function<bool(const TOpening&)> FReopen;
   std::function<bool(std::function<void()>)> FRunAside;
 
 private:
@@ -60,11 +60,11 @@ private:
 
   void StartAttempt();
   static std::uint32_t FindMixerDevice();
-  static bool Reopen(const TSpec& spec);
+  static bool Reopen(const TOpening& opening);
   static bool RunOnThread(std::function<void()> work);
 
   TState FState = TState::Closed;
-  TSpec FSpec;
+  TOpening FOpening;
   std::uint32_t FDevice = 0;
   int FTicksSinceAttempt = 0;
   std::shared_ptr<TAttempt> FAttempt;

@@ -1,18 +1,11 @@
 # Shared by the tests that read the game through the desktop's accessibility
 # bus (sourced, not run), after tests/game_window.sh.
-# private_session "$0" "$@": re-runs the calling script inside a D-Bus
-# session of its own, gone when the test ends. start_accessibility_bus: a
+# start_accessibility_bus: a
 # private 0700 runtime directory and HOME, and the accessibility bus there;
 # false when the bus does not come up. bus_cleanup: stops the game ($game),
 # the bus and the registry the bus started, and removes the runtime
 # directory; set as the EXIT trap, to be set again after start_game, which
 # sets a trap of its own.
-
-private_session() {
-  if [ -z "${DRUVELO_PRIVATE_SESSION:-}" ]; then
-    DRUVELO_PRIVATE_SESSION=1 exec dbus-run-session -- "$@"
-  fi
-}
 
 launcher=""
 bus_cleanup() {

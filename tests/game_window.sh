@@ -4,6 +4,8 @@
 # start_game CMD...: starts the game in the background as $game and finds its
 # window: $window, its position and size X Y WIDTH HEIGHT, and $menu, the
 # height of the menu bar above the 410 x 329 area. alive: the game runs.
+# private_session "$0" "$@": re-runs the calling script inside a D-Bus
+# session of its own, gone when the test ends.
 
 wait_until() {
   local tries=$1 pause=$2 _
@@ -13,6 +15,12 @@ wait_until() {
     sleep "$pause"
   done
   "$@"
+}
+
+private_session() {
+  if [ -z "${DRUVELO_PRIVATE_SESSION:-}" ]; then
+    DRUVELO_PRIVATE_SESSION=1 exec dbus-run-session -- "$@"
+  fi
 }
 
 start_game() {

@@ -18,14 +18,11 @@ fail() {
   exit 1
 }
 
-if [ -z "${DRUVELO_KWIN_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
-  DRUVELO_KWIN_SESSION=1 exec dbus-run-session -- "$0" "$program" "$shots"
-fi
-
-mkdir -p "$shots"
 source "$here/game_window.sh"
 source "$here/wayland_window.sh"
+command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
+private_session "$0" "$program" "$shots"
+mkdir -p "$shots"
 
 private_runtime
 socket=druvelo-kwin-$$

@@ -17,14 +17,11 @@ fail() {
   exit 1
 }
 
-if [ -z "${DRUVELO_MUTTER_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
-  DRUVELO_MUTTER_SESSION=1 exec dbus-run-session -- "$0" "$program" "$logs"
-fi
-
-mkdir -p "$logs"
 source "$here/game_window.sh"
 source "$here/wayland_window.sh"
+command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"
+private_session "$0" "$program" "$logs"
+mkdir -p "$logs"
 
 private_runtime
 socket=druvelo-mutter-$$

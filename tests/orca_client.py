@@ -20,9 +20,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-from accessibility_client import descendants, find_app  # noqa: E402
+from accessibility_client import descendants, find_app, pump  # noqa: E402
 
 WINDOW, LOG, RECORDING, RECORDING_START = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 CARD = re.compile(r"^(Ace|Two|Three|Four|Five|Six) of (diamonds|clubs|hearts|spades)$")
@@ -54,18 +53,6 @@ def said():
             lines.append((clock + float(seconds) - RECORDING_START, text))
     return lines
 
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if until():
-            return True
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
 
 
 def hear(expected, since, seconds=15):

@@ -39,7 +39,7 @@ struct AudioReturnTest : GameFixture {
 
   // Fakes the attempts: each is counted and succeeds when the test says so.
   void FakeReopen() {
-    screen->FAudio.FReopen = [this](const TAudioDevice::TSpec&) {
+    screen->FAudio.FReopen = [this](const TAudioDevice::TOpening&) {
       ++attempts;
       return reopens;
     };

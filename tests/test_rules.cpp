@@ -1,4 +1,5 @@
 #include "game/Rules.h"
+#include "tests/hands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,6 @@
 #include <vector>
 
 namespace {
-
-// A hand from its five values, written left to right; suits are dealt round
-// so that no two cards are the same.
-THand HandOf(std::vector<int> values) {
-  THand hand;
-  int used[ValueCount + 1] = {};
-  for (int slot = 1; slot <= HandSize; ++slot) {
-    const int value = values[slot - 1];
-    hand[slot] = TCard{static_cast<std::uint8_t>(++used[value]), static_cast<std::uint8_t>(value), false};
-  }
-  return hand;
-}
 
 std::vector<int> Marked(const THand& hand) {
   std::vector<int> slots;
