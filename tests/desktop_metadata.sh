@@ -15,6 +15,9 @@ fail() {
   exit 1
 }
 
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (packages desktop-file-utils and appstream)"
+done
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 desktop=$stage/usr/share/applications/druvelo.desktop
 metainfo=$stage/usr/share/metainfo/org.example.druvelo.metainfo.xml
