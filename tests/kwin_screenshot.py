@@ -8,6 +8,7 @@ KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1) and converts its raw pixels with
 ImageMagick.
 """
 import os
+import shutil
 import subprocess
 import sys
 
@@ -37,7 +38,9 @@ def main():
     if image_format not in FOUR_BYTE_FORMATS:
         sys.exit(f"kwin_screenshot: unexpected pixel format {image_format}")
     rows = b"".join(data[row * stride:row * stride + shot_width * 4] for row in range(shot_height))
-    subprocess.run(["convert", "-size", f"{shot_width}x{shot_height}", "-depth", "8", "bgra:-",
+    # ImageMagick 7 is one program, magick; 6 has convert alone.
+    convert = "magick" if shutil.which("magick") else "convert"
+    subprocess.run([convert, "-size", f"{shot_width}x{shot_height}", "-depth", "8", "bgra:-",
                     "-alpha", "off", out], input=rows, check=True)
 
 

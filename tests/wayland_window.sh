@@ -3,6 +3,8 @@
 # with its protocol log (WAYLAND_DEBUG=client), and what that log and a
 # screenshot say about its window.
 
+source "$here/imagemagick.sh"
+
 # A private 0700 runtime folder and home as $runtime, removed at the end with
 # the game ($game) and the compositor ($compositor), whichever runs.
 private_runtime() {
@@ -74,7 +76,7 @@ fixed_window() { # LOG
 
 # Pixels of a screenshot matching a colour, given as an -fx expression.
 count_pixels() { # PNG EXPRESSION
-  convert "$1" -fx "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+  image_convert "$1" -fx "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # The table's green, which fills most of the 410 x 310 screen area.
@@ -84,5 +86,5 @@ table_pixels() { # PNG
 
 # The number of colours in a rectangle (WIDTHxHEIGHT+X+Y) of a screenshot.
 colours() { # PNG GEOMETRY
-  convert "$1" -crop "$2" +repage -format '%k' info:
+  image_convert "$1" -crop "$2" +repage -format '%k' info:
 }
