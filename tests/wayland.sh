@@ -49,7 +49,7 @@ if [ -s "$shots/messages.log" ]; then
   cat "$shots/messages.log" >&2
   fail "the game printed warnings on Wayland"
 fi
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("druvelo")' "$shots/game.log" ||
+logged "$shots/game.log" xdg_toplevel 'set_app_id("druvelo")' ||
   fail "the window's application id is not the desktop entry's, druvelo"
 
 # Qt's own frame would widen every buffer by its borders and put a maximise

@@ -3,6 +3,24 @@
 # with its protocol log (WAYLAND_DEBUG=client), and what that log and a
 # screenshot say about its window.
 
+# Re-runs the calling script ("$0" "$@") on a virtual X display of its own,
+# gone when the test ends, and keeps its name as $xdisplay. A compositor that
+# can render without OpenGL only into a window (KWin 6, which has no OpenGL
+# without a GPU and then no screenshot interface) shows its output there, in
+# the display's top left corner, where a screenshot of the display sees it.
+private_x_display() {
+  if [ -z "${DRUVELO_X_DISPLAY:-}" ]; then
+    DRUVELO_X_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
+  fi
+  xdisplay=$DISPLAY
+}
+
+# Saves a rectangle (WIDTHxHEIGHT+X+Y) of the compositor's output, shown on
+# $xdisplay, as a PNG.
+output_shot() { # GEOMETRY PNG
+  import -display "$xdisplay" -window root -crop "$1" +repage "$2"
+}
+
 # A private 0700 runtime folder and home as $runtime, removed at the end with
 # the game ($game) and the compositor ($compositor), whichever runs.
 private_runtime() {
@@ -46,14 +64,32 @@ own_bar_height=26
 # Left of this column the menu bar holds its menus; right of it, nothing.
 menu_right=200
 
-# The compositor offers server-side decorations.
-offers_decorations() { # LOG
-  grep -q 'wl_registry@[0-9]*\.global([0-9]*, "zxdg_decoration_manager_v1"' "$1"
+# The protocol log holds a message of an object of INTERFACE, given as
+# MESSAGE(ARGUMENTS) in a basic regular expression. libwayland writes an object
+# as interface@ID up to 1.22 (Debian 12) and as interface#ID, after the name
+# of its queue, from 1.23 on (Debian 13).
+logged() { # LOG INTERFACE MESSAGE
+  grep -q "$2[@#][0-9]*\.$3" "$1"
 }
 
-# Every distinct size of the window's buffers, one "WIDTH HEIGHT" a line.
+# The compositor offers server-side decorations.
+offers_decorations() { # LOG
+  logged "$1" wl_registry 'global([0-9]*, "zxdg_decoration_manager_v1"'
+}
+
+# Every distinct size of the buffers shown on the window's surface, one
+# "WIDTH HEIGHT" a line; the pointer's own buffers (where the pointer is over
+# the output) are not the window's.
 buffer_sizes() { # LOG
-  grep -o 'wl_shm_pool@[0-9]*\.create_buffer([^)]*)' "$1" | awk -F', ' '{ print $3, $4 }' | sort -u
+  awk '
+    function numbers(pattern) {
+      if (!match($0, pattern)) return 0
+      return split(substr($0, RSTART, RLENGTH), n, /[^0-9]+/)
+    }
+    numbers("get_xdg_surface\\(new id xdg_surface[@#][0-9]+, wl_surface[@#][0-9]+") { surface = n[3] }
+    numbers("create_buffer\\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+") { size[n[2]] = n[4] " " n[5] }
+    numbers("wl_surface[@#][0-9]+\\.attach\\(wl_buffer[@#][0-9]+") && n[2] == surface && n[3] in size { print size[n[3]] }
+  ' "$1" | sort -u
 }
 
 # The window's one buffer size as $width and $height: 410 pixels wide (a
@@ -67,8 +103,8 @@ fixed_window() { # LOG
     { echo "the window's buffers have not one size: $(echo $size)" >&2; return 1; }
   read -r width height <<<"$size"
   [ "$width" = 410 ] || { echo "the window's buffers are $width pixels wide, not 410" >&2; return 1; }
-  grep -q "xdg_toplevel@[0-9]*\.set_min_size($width, $height)" "$1" &&
-    grep -q "xdg_toplevel@[0-9]*\.set_max_size($width, $height)" "$1" ||
+  logged "$1" xdg_toplevel "set_min_size($width, $height)" &&
+    logged "$1" xdg_toplevel "set_max_size($width, $height)" ||
     { echo "the window does not keep the fixed size $width x $height" >&2; return 1; }
 }
 
