@@ -122,3 +122,39 @@ table_pixels() { # PNG
 colours() { # PNG GEOMETRY
   convert "$1" -crop "$2" +repage -format '%k' info:
 }
+
+# A screenshot shows the table's green over most of the 410 x 310 screen
+# area, and the dealt cards' white faces.
+shows_deal() { # PNG
+  local table faces
+  table=$(table_pixels "$1")
+  faces=$(count_pixels "$1" '(r>0.95&&g>0.95&&b>0.95)?1:0')
+  echo "$table table pixels, $faces white pixels"
+  [ "$table" -gt 40000 ] || { echo "no table in the screenshot" >&2; return 1; }
+  [ "$faces" -gt 5000 ] || { echo "no dealt cards in the screenshot" >&2; return 1; }
+}
+
+# The top left corner "X Y" of the window in a screenshot, found from where
+# the table's green begins: the panel's bevel, a menu bar and the window's
+# own title bar above it, the left column of the table beside it.
+window_corner() { # PNG
+  local corner
+  corner=$(convert "$1" -fill black -fuzz 1% +opaque 'rgb(82,119,88)' -trim -format '%X %Y' info: | tr -d +)
+  read -r x y <<<"$corner"
+  echo "$((x - table_left)) $((y - 1 - (height - client_height)))"
+}
+# The table's green begins this far right of the window's left edge.
+table_left=66
+
+# The window's own title bar shows once in a screenshot, with the window's
+# top left corner at X,Y: the bar's right half shows its buttons, and below it
+# the menu bar's right half is empty above its bottom line.
+own_title_bar_once() { # PNG X Y
+  local menu bar_colours menu_colours
+  menu=$((height - own_bar_height - client_height))
+  bar_colours=$(colours "$1" "$((width - menu_right))x${own_bar_height}+$(($2 + menu_right))+$3")
+  menu_colours=$(colours "$1" "$((width - menu_right))x$((menu - 1))+$(($2 + menu_right))+$(($3 + own_bar_height))")
+  echo "the window at $2,$3; its title bar's right half in $bar_colours colours, the menu bar's in $menu_colours"
+  [ "$bar_colours" -gt 2 ] || { echo "the window shows no title bar of its own" >&2; return 1; }
+  [ "$menu_colours" = 1 ] || { echo "a second title bar lies below the window's own" >&2; return 1; }
+}
