@@ -3,6 +3,8 @@
 # with its protocol log (WAYLAND_DEBUG=client), and what that log and a
 # screenshot say about its window.
 
+source "$here/imagemagick.sh"
+
 # Re-runs the calling script ("$0" "$@") on a virtual X display of its own,
 # gone when the test ends, and keeps its name as $xdisplay. A compositor that
 # can render without OpenGL only into a window (KWin 6, which has no OpenGL
@@ -18,7 +20,7 @@ private_x_display() {
 # Saves a rectangle (WIDTHxHEIGHT+X+Y) of the compositor's output, shown on
 # $xdisplay, as a PNG.
 output_shot() { # GEOMETRY PNG
-  import -display "$xdisplay" -window root -crop "$1" +repage "$2"
+  image_import -display "$xdisplay" -window root -crop "$1" +repage "$2"
 }
 
 # A private 0700 runtime folder and home as $runtime, removed at the end with
@@ -110,7 +112,7 @@ fixed_window() { # LOG
 
 # Pixels of a screenshot matching a colour, given as an -fx expression.
 count_pixels() { # PNG EXPRESSION
-  convert "$1" -fx "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+  image_convert "$1" -fx "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # The table's green, which fills most of the 410 x 310 screen area.
@@ -120,7 +122,7 @@ table_pixels() { # PNG
 
 # The number of colours in a rectangle (WIDTHxHEIGHT+X+Y) of a screenshot.
 colours() { # PNG GEOMETRY
-  convert "$1" -crop "$2" +repage -format '%k' info:
+  image_convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
 # A screenshot shows the table's green over most of the 410 x 310 screen
@@ -139,7 +141,7 @@ shows_deal() { # PNG
 # own title bar above it, the left column of the table beside it.
 window_corner() { # PNG
   local corner
-  corner=$(convert "$1" -fill black -fuzz 1% +opaque 'rgb(82,119,88)' -trim -format '%X %Y' info: | tr -d +)
+  corner=$(image_convert "$1" -fill black -fuzz 1% +opaque 'rgb(82,119,88)' -trim -format '%X %Y' info: | tr -d +)
   read -r x y <<<"$corner"
   echo "$((x - table_left)) $((y - 1 - (height - client_height)))"
 }
