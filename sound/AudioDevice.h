@@ -32,8 +32,9 @@ public:
   // Attempts are at least this many ticks apart while the server is away.
   static constexpr int ReopenTicks = 10;
   // A device that is still said to play but has not mixed for this long has
-  // lost its server. A fresh stream may wait about a second and a half before
-  // the server first asks for more than its first buffer (PulseAudio 17).
+  // lost its server. After its first buffer, a fresh stream may wait a second
+  // (PulseAudio 16) or a second and a half (17) before the server asks for
+  // more.
   static constexpr std::chrono::milliseconds SilentDeviceTime{4000};
 
   TAudioDevice();
