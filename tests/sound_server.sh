@@ -145,7 +145,8 @@ record "$runtime/returned.raw"
 sleep 8
 stop_recording
 python3 "$here/heard.py" --returned "$runtime/returned.raw" ||
-  fail "the music did not come back after the server restarted: $(tail -n 5 "$runtime/game.log")"
+  fail "the music did not come back after the server restarted: $(tail -n 5 "$runtime/game.log")" \
+    "$(tail -n 10 "$runtime/server.log")"
 named_stream
 alive || fail "the game ended when the sound server came back: $(tail -n 5 "$runtime/game.log")"
 exit_through_menu || fail "the game no longer answers its menu after the sound server restarted"
