@@ -1,6 +1,5 @@
 #include "game/ScreenGameAccessible.h"
 
-#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
@@ -65,7 +64,7 @@ public:
     if (!FGame)
       return {};
     if (t == QAccessible::Name)
-      return CardText(*FGame, FRow, FSlot);
+      return FGame->CardText(FRow, FSlot);
     if (t == QAccessible::Description)
       return (FRow == TSide::Player ? QStringLiteral("Your card %1") : QStringLiteral("Dealer's card %1"))
           .arg(FSlot);
@@ -322,19 +321,6 @@ TListening& Listening() {
 bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }
 
 } // namespace
-
-QString CardText(const TFrameGame& game, TSide row, int slot) {
-  // The dealing shows the player's backs at once and the dealer's later.
-  const bool dealt =
-      game.HandsOnTable() || (game.FPhase == PhaseDealing &&
-                              (row == TSide::Player || game.FPhaseTicks >= TFrameGame::DealSpreadTicks));
-  if (!dealt)
-    return QStringLiteral("Empty place");
-  if (!game.HandsOnTable() || game.FaceOf(row) == TFace::Down)
-    return QStringLiteral("Face-down card");
-  const TCard& card = row == TSide::Player ? game.FRules.FPlayerHand[slot] : game.FRules.FDealerHand[slot];
-  return QString::fromStdString(CardName(card.Value, card.Suit));
-}
 
 TGameAccessibility::TGameAccessibility(TFrameGame& game)
     : FTell([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }), FGame(game) {

@@ -18,10 +18,6 @@ class QAccessibleEvent;
 class QAccessibleInterface;
 class TFrameGame;
 
-// A card of a row as its picture shows it now: its value and suit, a
-// face-down card, or an empty place.
-QString CardText(const TFrameGame& game, TSide row, int slot);
-
 enum class TShown { No, Yes };
 
 // Watches what the table shows and sends the events that keep a screen

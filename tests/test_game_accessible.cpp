@@ -67,15 +67,6 @@ struct AccessibleTest : GameFixture {
   }
 };
 
-TEST(CardNames, ValueAndSuitInWords) {
-  EXPECT_EQ(CardName(1, 1), "Ace of diamonds");
-  EXPECT_EQ(CardName(2, 2), "Two of clubs");
-  EXPECT_EQ(CardName(5, 3), "Five of hearts");
-  EXPECT_EQ(CardName(6, 4), "Six of spades");
-  for (auto [value, suit] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 5}})
-    EXPECT_EQ(CardName(value, suit), "") << value << "," << suit;
-}
-
 TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
   screen->Activate();
   QAccessibleInterface* table = Table();

@@ -110,18 +110,18 @@ TEST(ScreenBase, EmptyDoneReportIsNotInvoked) {
 
 // --- The intro ---------------------------------------------------------------
 
-struct IntroStep {
+struct TIntroStep {
   int events; // timer events handled since Activate
   bool logo, presents, title;
   int reports;
 };
 
-class IntroSequence : public testing::TestWithParam<IntroStep> {};
+class IntroSequence : public testing::TestWithParam<TIntroStep> {};
 
 // The intro acts on the count before the base step adds to it, so the action
 // for count N comes with event N + 1.
 TEST_P(IntroSequence, ShowsTheRightPicturesAfterEachEvent) {
-  const IntroStep step = GetParam();
+  const TIntroStep step = GetParam();
   TFrameIntro intro;
   intro.Timer->stop();
   int reports = 0;
@@ -143,12 +143,12 @@ TEST_P(IntroSequence, ShowsTheRightPicturesAfterEachEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, IntroSequence,
-    testing::Values(IntroStep{0, false, false, false, 0}, IntroStep{1, false, false, false, 0},
-                    IntroStep{30, false, false, false, 0}, IntroStep{31, true, false, false, 0},
-                    IntroStep{80, true, false, false, 0}, IntroStep{81, true, true, false, 0},
-                    IntroStep{160, true, true, false, 0}, IntroStep{161, false, false, true, 0},
-                    IntroStep{260, false, false, true, 0}, IntroStep{261, false, false, true, 1},
-                    IntroStep{400, false, false, true, 1}));
+    testing::Values(TIntroStep{0, false, false, false, 0}, TIntroStep{1, false, false, false, 0},
+                    TIntroStep{30, false, false, false, 0}, TIntroStep{31, true, false, false, 0},
+                    TIntroStep{80, true, false, false, 0}, TIntroStep{81, true, true, false, 0},
+                    TIntroStep{160, true, true, false, 0}, TIntroStep{161, false, false, true, 0},
+                    TIntroStep{260, false, false, true, 0}, TIntroStep{261, false, false, true, 1},
+                    TIntroStep{400, false, false, true, 1}));
 
 TEST(Intro, ControlsStartHiddenAtTheirPlaces) {
   TFrameIntro intro;
@@ -165,20 +165,20 @@ TEST(Intro, ControlsStartHiddenAtTheirPlaces) {
 // A press of any button on the black screen or on whatever it shows ends the
 // intro at once.
 TEST_F(WindowFixture, MousePressAnywhereOnTheIntroSkipsIt) {
-  struct Case {
+  struct TCase {
     const char* name;
     int events;
     std::function<QWidget*(TFrameIntro&)> target;
     Qt::MouseButton button;
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {"black screen", 5, [](TFrameIntro& i) -> QWidget* { return &i; }, Qt::LeftButton},
       {"black screen, right button", 0, [](TFrameIntro& i) -> QWidget* { return &i; }, Qt::RightButton},
       {"logo", 31, [](TFrameIntro& i) -> QWidget* { return i.ImageLogo; }, Qt::LeftButton},
       {"presents", 81, [](TFrameIntro& i) -> QWidget* { return i.LabelPresents; }, Qt::MiddleButton},
       {"title", 161, [](TFrameIntro& i) -> QWidget* { return i.ImageTitle; }, Qt::LeftButton},
   };
-  for (const Case& c : cases) {
+  for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     window = std::make_unique<TFormScreen>();
     SetUp();
@@ -258,7 +258,7 @@ TEST_F(WindowFixture, StartsOnTheIntroWithFixedLayout) {
 enum class TScreenId { Intro, Game, Help, About };
 enum class TInput { IntroDone, Esc, F1, New, HowToPlay, About };
 
-struct Switch {
+struct TSwitch {
   const char* name;
   TScreenId from;
   TInput input;
@@ -269,7 +269,7 @@ struct Switch {
 // Every switch of screens the window knows, taken from a screen reached the
 // way a user reaches it.
 TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
-  const Switch table[] = {
+  const TSwitch table[] = {
       {"intro done", TScreenId::Intro, TInput::IntroDone, TScreenId::Game, true},
       {"Esc during the intro", TScreenId::Intro, TInput::Esc, TScreenId::Intro, false},
       {"F1 during the intro", TScreenId::Intro, TInput::F1, TScreenId::Intro, false},
@@ -293,7 +293,7 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
       {"About on help", TScreenId::Help, TInput::About, TScreenId::About, true},
       {"About on about", TScreenId::About, TInput::About, TScreenId::About, true},
   };
-  for (const Switch& row : table) {
+  for (const TSwitch& row : table) {
     SCOPED_TRACE(row.name);
     window = std::make_unique<TFormScreen>();
     SetUp();
