@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# The package on a fresh minimal Debian 12, as a new user meets it: a system
-# made by mmdebstrap from the package registry this machine's apt uses, the
-# .deb installed there by apt with whatever it requires, the installed game
-# started as its desktop entry starts it (its Path, its Exec) on an Xvfb of
-# this machine, its sound captured by SDL's disk driver. Then:
+# The package and scripts/run on a fresh minimal Debian system of the
+# given release (this machine's by default), as a new user meets them: a
+# system made by mmdebstrap from the package registry this machine's apt uses,
+# the .deb installed there by apt with whatever it requires, the installed
+# game started as its desktop entry starts it (its Path, its Exec) on an Xvfb
+# of this machine, its sound captured by SDL's disk driver. Then:
 # - the package pulled in no Qt plugin package it does not use
 #   (qt6-qpa-plugins), and every package it depends on directly holds a file
 #   that one of its programs loads;
 # - the sound is heard (the capture is not silence);
 # - purging it, with what apt installed for it, leaves the system's packages
-#   and files as they were before.
+#   and files as they were before;
+# - in the system as it was made, the project's scripts/run with no display
+#   plays the game and installs nothing of the tests (tests/fresh_run.sh),
+#   unless DRUVELO_FRESH_RUN=0 (where that was proven on a fresh system of
+#   the same release already).
 # Needs root (chroot and mounts) and the network (the registry).
-# Usage: tests/fresh_debian.sh DRUVELO_DEB
+# Usage: tests/fresh_debian.sh DRUVELO_DEB [RELEASE]
+#   RELEASE  a Debian codename, e.g. bookworm or trixie
 set -euo pipefail
 deb=$(realpath "$1")
+project=$(cd "$(dirname "$0")/.." && pwd)
+here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+release=${2:-$here}
 fail() {
   echo "fresh Debian: $*" >&2
   exit 1
 }
 [ "$(id -u)" -eq 0 ] || fail "needs root for chroot and mounts"
+[ -n "$release" ] || fail "no release given, and /etc/os-release names none"
 for tool in mmdebstrap Xvfb chroot mount umount; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
@@ -52,45 +62,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The Debian lines of this machine's apt sources for bookworm and its
-# updates, in one-line form.
-mirrors=$(python3 - /etc/apt/sources.list /etc/apt/sources.list.d/* <<'EOF'
-import re, sys
-lines = []
-for path in sys.argv[1:]:
-    # apt reads only these two kinds of file.
-    if not path.endswith((".list", ".sources")):
-        continue
-    try:
-        text = open(path).read()
-    except OSError:
-        continue
-    if path.endswith(".sources"):
-        for stanza in re.split(r"\n\s*\n", text):
-            fields = {}
-            for line in stanza.splitlines():
-                if line.startswith("#") or ":" not in line:
-                    continue
-                key, value = line.split(":", 1)
-                fields[key.strip().lower()] = value.split()
-            if "deb" not in fields.get("types", []):
-                continue
-            for uri in fields.get("uris", []):
-                for suite in fields.get("suites", []):
-                    if suite.startswith("bookworm") and "main" in fields.get("components", []):
-                        lines.append(f"deb {uri} {suite} main")
-    else:
-        for line in text.splitlines():
-            words = re.sub(r"\[[^]]*\]", "", line).split()
-            if len(words) >= 4 and words[0] == "deb" and words[2].startswith("bookworm") and "main" in words[3:]:
-                lines.append(f"deb {words[1]} {words[2]} main")
-print("\n".join(dict.fromkeys(lines)))
-EOF
-)
-[ -n "$mirrors" ] || fail "no Debian bookworm lines in /etc/apt/sources.list*"
+mirrors=$(python3 "$project/tests/debian_sources.py" "$here" "$release")
+[ -n "$mirrors" ] || fail "no Debian $here lines in /etc/apt/sources.list*"
 mapfile -t mirrorLines <<<"$mirrors"
-echo "fresh Debian: making the system from: ${mirrorLines[*]}"
-mmdebstrap --quiet --variant=apt bookworm "$root" "${mirrorLines[@]}"
+echo "fresh Debian: making a $release system from: ${mirrorLines[*]}"
+mmdebstrap --quiet --variant=apt "$release" "$root" "${mirrorLines[@]}"
 
 mountIn() { # TYPE-OR-BIND SOURCE TARGET
   mkdir -p "$3"
@@ -189,5 +165,14 @@ in_root apt-get purge -y -q --autoremove druvelo >"$work/purge.log" 2>&1 ||
 snapshot "$work/after"
 diff -u "$work/before.packages" "$work/after.packages" >&2 || fail "purging druvelo left packages behind"
 diff -u "$work/before.files" "$work/after.files" >&2 || fail "purging druvelo left files behind"
-rm -f "$root/usr/sbin/policy-rc.d"
 echo "fresh Debian: installed, played with sound, purged without a trace"
+
+# scripts/run starts an X server of its own: it must neither see nor take
+# over the sockets of this machine's.
+umount "$root/tmp/.X11-unix"
+unset 'mounted[${#mounted[@]}-1]'
+kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
+xvfb=
+
+[ "${DRUVELO_FRESH_RUN:-1}" = 0 ] || "$project/tests/fresh_run.sh" "$root"
+rm -f "$root/usr/sbin/policy-rc.d"
