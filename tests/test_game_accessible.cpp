@@ -417,6 +417,7 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
   // table's description.
   Deal();
   screen->ImageBetClick();
+  Tick();
   EXPECT_EQ(Table()->text(QAccessible::Description), "");
   screen->hide();
   screen->show();
