@@ -3,7 +3,7 @@
 // that cost most. The budget it is held against is the 20 ms tick; since the
 // dearest answers take a quarter of it and more, the game works them out on
 // a thread of its own, so that no tick waits for one.
-#include "game/Hint.h"
+#include "engine/Hint.h"
 #include "tests/hands.h"
 
 #include <benchmark/benchmark.h>

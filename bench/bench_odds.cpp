@@ -1,7 +1,7 @@
 // How long the exact odds take: a whole turn for each way of exchanging and
 // the whole strategy table, each from nothing (no table kept between runs),
 // against simulating 100 000 turns with the game's own rules.
-#include "game/Strategy.h"
+#include "engine/Strategy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // How fast the sound archive loads, against a plain read of the same file
 // into memory, and how many lookups by name it answers per second.
-#include "sound/Resources.h"
+#include "archive/Resources.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // How fast the rules run: ranking every possible hand, and one whole turn.
-#include "game/Headless.h"
+#include "engine/Headless.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Any file at all given to the archive reader: it must answer true or false,
 // never read or write outside its buffer, never leak, and keep its promises
 // about what can be found afterwards.
-#include "sound/Resources.h"
+#include "archive/Resources.h"
 
 #include <cstdint>
 #include <cstdio>

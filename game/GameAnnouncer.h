@@ -6,7 +6,7 @@
 // one input and then said as one utterance, so that nothing is cut off or
 // said twice.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <QString>
 #include <QStringList>

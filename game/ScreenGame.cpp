@@ -2,11 +2,11 @@
 // controls and the player's presses are in ScreenGameView.cpp.
 
 #include "game/ScreenGame.h"
+#include "archive/Resources.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "sound/Mixer.h"
-#include "sound/Resources.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 // player's money, the turn sequencer that runs on the screen's 20 ms tick,
 // and the game's sounds and music.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
 #include "sound/AudioDevice.h"

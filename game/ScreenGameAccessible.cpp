@@ -1,6 +1,6 @@
 #include "game/ScreenGameAccessible.h"
 
-#include "game/CardNames.h"
+#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"

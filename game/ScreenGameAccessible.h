@@ -6,7 +6,7 @@
 // the result, published through Qt's accessibility (AT-SPI on Linux). A
 // screen reader's actions go through the same handlers as the mouse.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <QPointer>
 #include <QString>

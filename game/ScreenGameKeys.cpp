@@ -4,8 +4,8 @@
 // hint key alone has no mouse input: it asks for the best play, which the
 // status bar shows for a while in place of the prompt.
 
+#include "engine/Hint.h"
 #include "game/GameAnnouncer.h"
-#include "game/Hint.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"

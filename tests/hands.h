@@ -2,7 +2,7 @@
 
 // Hands written as their values, for the tests and the benchmarks.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <cstdint>
 #include <vector>

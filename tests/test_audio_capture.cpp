@@ -4,8 +4,8 @@
 // that opens with 40 ms at 2600 Hz, so that every start of the music shows;
 // the shuffle sounds at 1000 Hz and the bet at 1800 Hz, all at the same level
 // in their files, so that the recording shows the channels' volumes.
+#include "archive/Resources.h"
 #include "audio_capture.h"
-#include "sound/Resources.h"
 #include "test_game_fixture.h"
 
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 // dealing the first hand, all heard through SDL's disk audio driver. The
 // recording is compared with the game's own sounds, decoded from data.dat.
 #include "app/Screen.h"
+#include "archive/Resources.h"
 #include "audio_capture.h"
 #include "game/ScreenGame.h"
-#include "sound/Resources.h"
 #include "test_game_fixture.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // The data tool run as people run it: a separate process, files on disk,
 // exit statuses and messages.
-#include "sound/Resources.h"
+#include "archive/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What a screen reader finds on the game screen, read in process through
 // Qt's accessibility interfaces, and the events that make it speak.
-#include "game/CardNames.h"
+#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"

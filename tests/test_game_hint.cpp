@@ -2,7 +2,7 @@
 // the two phases where the player decides; nothing anywhere else; and the
 // status bar back to the prompt afterwards.
 #include "app/Screen.h"
-#include "game/CardNames.h"
+#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "test_game_fixture.h"
 

@@ -3,7 +3,7 @@
 // against simulated turns, against facts that follow from the rules, and
 // against a count of every dealer's hand and draw made with the rules' own
 // operations.
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

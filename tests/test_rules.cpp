@@ -1,4 +1,4 @@
-#include "game/Rules.h"
+#include "engine/Rules.h"
 #include "tests/hands.h"
 
 #include <gtest/gtest.h>

@@ -20,8 +20,8 @@
 // the same with SDL2_mixer linked and the audio device open. Run under an X
 // server (bench/measure starts Xvfb) with SDL_AUDIODRIVER set.
 
+#include "archive/Resources.h"
 #include "bench/process/ScreenWatch.h"
-#include "sound/Resources.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -5,7 +5,7 @@
 //   druvelo-data list FILE.dat
 //   druvelo-data extract FILE.dat NAME [-o OUT]
 
-#include "sound/Resources.h"
+#include "archive/Resources.h"
 
 #include <cerrno>
 #include <cstdint>

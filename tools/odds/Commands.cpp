@@ -1,6 +1,6 @@
 #include "tools/odds/Commands.h"
 
-#include "game/Strategy.h"
+#include "engine/Strategy.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,8 +7,8 @@
 //   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]
 //   druvelo-odds strategy [--text]
 
-#include "game/Headless.h"
-#include "game/Odds.h"
+#include "engine/Headless.h"
+#include "engine/Odds.h"
 #include "tools/odds/Commands.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "game/Hint.h"
+#include "engine/Hint.h"
 
-#include "game/CardNames.h"
-#include "game/Odds.h"
+#include "engine/CardNames.h"
+#include "engine/Odds.h"
 
 #include <cmath>
 #include <cstdio>

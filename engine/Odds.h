@@ -15,7 +15,7 @@
 // slot, and slots are filled in random order, so every order of the dealer's
 // five cards is equally likely.
 
-#include "game/Headless.h"
+#include "engine/Headless.h"
 
 #include <gmpxx.h>
 

@@ -1,4 +1,4 @@
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <chrono>
 

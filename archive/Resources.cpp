@@ -1,4 +1,4 @@
-#include "sound/Resources.h"
+#include "archive/Resources.h"
 
 #include <cstdio>
 #include <cstdlib>

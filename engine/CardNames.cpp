@@ -1,4 +1,4 @@
-#include "game/CardNames.h"
+#include "engine/CardNames.h"
 
 namespace {
 

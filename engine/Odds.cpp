@@ -1,4 +1,4 @@
-#include "game/Odds.h"
+#include "engine/Odds.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "game/Strategy.h"
+#include "engine/Strategy.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // The whole strategy: the best exchange for every kind of hand, with and
 // without raising, and the betting rule that goes with it.
 
-#include "game/Odds.h"
+#include "engine/Odds.h"
 
 #include <string>
 #include <vector>

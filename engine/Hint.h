@@ -5,7 +5,7 @@
 // cards, never the dealer's nor the deck's order). Plain text without Qt, so
 // that the answer can be worked out on any thread.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <cstdint>
 #include <string>

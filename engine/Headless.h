@@ -4,7 +4,7 @@
 // the game's own order. Shared by the exact odds, druvelo-odds and the
 // rules' benchmark.
 
-#include "game/Rules.h"
+#include "engine/Rules.h"
 
 #include <array>
 #include <cstdint>
