@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -473,9 +472,10 @@ TEST_F(WindowFixture, HelpAndAboutLookAsTheirReferences) {
   ExpectHelpAndAboutAsReferences(*window, QStringLiteral("1x"));
 }
 
-// Down reads the rules line by line as they are shown, from the first line
-// to the last, and Up goes back a line; the cursor's place, the line at it
-// and each move are what a screen reader reads.
+// Down reads the rules line by line as they were written, from the first
+// line to the last, each from its start, never the tail of a line that wraps
+// in the box; Up goes back a line. The cursor's place, the line at it and
+// each move are what a screen reader reads.
 TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
   ShowActive();
   window->IntroDone();
@@ -510,15 +510,15 @@ TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
   Key(Qt::Key_Up);
   const int back = text->cursorPosition();
 
-  // Every line shown, wrapped lines and empty ones included, in order.
-  int shownLines = 0;
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-    shownLines += block.layout()->lineCount();
-  EXPECT_EQ(int(read.size()), shownLines);
-  EXPECT_TRUE(read[0].startsWith("Druvelo is a simple gambling game")) << read[0].toStdString();
-  EXPECT_TRUE(read.back().startsWith("or if the player is out of money.")) << read.back().toStdString();
-  const auto letters = [](QString all) { return all.remove(QRegularExpression(QStringLiteral("\\s"))); };
-  EXPECT_EQ(letters(read.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  // Every line of the rules, empty ones included, in order, each read from
+  // its start: the first line wraps in the box, and its tail is passed over.
+  ASSERT_GT(memo->document()->firstBlock().layout()->lineCount(), 1) << "no wrapped line to pass over";
+  ASSERT_EQ(read.size(), TFrameHelp::HelpLines.size());
+  for (qsizetype line = 0; line < read.size(); ++line) {
+    EXPECT_EQ(places[line], memo->document()->findBlockByNumber(int(line)).position());
+    EXPECT_TRUE(TFrameHelp::HelpLines[line].startsWith(read[line].trimmed())) << read[line].toStdString();
+    EXPECT_EQ(read[line].isEmpty(), TFrameHelp::HelpLines[line].isEmpty()) << line;
+  }
   EXPECT_EQ(back, places[places.size() - 2]) << "Up goes back to the line before";
   std::vector<int> expected(places.begin() + 1, places.end());
   expected.push_back(back);
