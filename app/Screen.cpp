@@ -10,6 +10,7 @@
 #include "screens/ScreenIntro.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -40,6 +41,17 @@ void PaintBlack(QWidget* widget) {
   QPalette black = widget->palette();
   black.setColor(QPalette::Window, Qt::black);
   widget->setPalette(black);
+}
+
+// The pages take turns in one place, which a screen reader would name
+// ("layered pane") on the way to whatever takes the focus on a page; the
+// place itself has nothing to say, and is a plain filler to the reader.
+const QLatin1String PagesName("TabsScreens");
+QAccessibleInterface* PagesInterface(const QString&, QObject* object) {
+  auto* pages = qobject_cast<QStackedWidget*>(object);
+  if (!pages || pages->objectName() != PagesName)
+    return nullptr;
+  return new QAccessibleWidget(pages, QAccessible::Client);
 }
 
 // A page of the screens: black wherever its screen leaves it uncovered.
@@ -123,7 +135,13 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   PaintBlack(PanelScreen);
   setCentralWidget(PanelScreen);
 
+  static const bool pagesPlain = [] {
+    QAccessible::installFactory(&PagesInterface);
+    return true;
+  }();
+  (void)pagesPlain;
   TabsScreens = new QStackedWidget(PanelScreen);
+  TabsScreens->setObjectName(PagesName);
   TabsScreens->setGeometry(PanelBevel, PanelBevel, PanelWidth - 2 * PanelBevel, PanelHeight - 2 * PanelBevel);
   TabIntro = NewPage(TabsScreens);
   TabGame = NewPage(TabsScreens);

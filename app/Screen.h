@@ -62,7 +62,9 @@ public:
   QAction* MenuHelpHowToPlay;
   QAction* MenuHelpAbout;
   QStatusBar* StatusBar;
-  // Panel 0 of the status bar; only the game screen writes it.
+  // The status bar's text: the game screen's prompts and hints, which it alone
+  // writes. A permanent label, since an opening menu clears the bar's own
+  // message.
   QLabel* StatusPanel;
   QFrame* PanelScreen;
   QStackedWidget* TabsScreens;

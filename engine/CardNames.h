@@ -1,8 +1,8 @@
 #pragma once
 
 // A card in words, as a person reads its picture: "Ace of diamonds", "Four
-// of spades". Plain text without Qt, so that the art's catalogue and the
-// game's screen-reader support name the same card the same way.
+// of spades". Plain text without Qt, so that the hint's advice and what a
+// screen reader says of the table name the same card the same way.
 
 #include <string>
 

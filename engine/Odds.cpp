@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -300,13 +301,15 @@ bool TExactOdds::Favourable(const TValueCounts& finalHand, const TValueCounts& s
 TTurnOdds TExactOdds::Turn(TStrategy strategy) {
   TTurnOdds turn;
   for (const auto& [hand, hands] : FHands) {
-    std::vector<std::pair<TValueCounts, int>> gaves;
+    // Standing and the best exchange give up one set of cards each; the
+    // dealer's rule gives up several, each for a share of the slot orders,
+    // read where RuleGave keeps them rather than copied for every hand.
+    std::pair<TValueCounts, int> single{TValueCounts{}, 1};
+    std::span<const std::pair<TValueCounts, int>> gaves(&single, 1);
     int orders = 1;
-    if (strategy == TStrategy::Stand)
-      gaves.emplace_back(TValueCounts{}, 1);
-    else if (strategy == TStrategy::Best)
-      gaves.emplace_back(BestGave(hand, false), 1);
-    else {
+    if (strategy == TStrategy::Best)
+      single.first = BestGave(hand, false);
+    else if (strategy == TStrategy::Dealer) {
       gaves = RuleGave(hand);
       orders = SlotOrders;
     }

@@ -35,6 +35,7 @@ using TValueCounts = std::array<int, ValueCount>;
 int CountsCode(const TValueCounts& counts);
 // An exact fraction, reduced.
 mpq_class Fraction(const mpz_class& numerator, const mpz_class& denominator);
+// A weight or count as an integer of GMP's, for exact sums and products.
 mpz_class Big(std::int64_t value);
 TValueCounts CountsOf(const THand& hand);
 // The cards the player has seen once the exchange is made: the dealt ones

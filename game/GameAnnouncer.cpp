@@ -1,7 +1,6 @@
 #include "game/GameAnnouncer.h"
 
 #include "game/ScreenGame.h"
-#include "game/ScreenGameAccessible.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void TGameAnnouncer::Dealt() { Add(QStringLiteral("Your cards: %1.").arg(Cards(T
 // A press that cannot mark a fourth card says why nothing moved.
 void TGameAnnouncer::Marked(int slot, bool wasMarked) {
   const bool marked = FGame.FRules.FPlayerHand[slot].Selected;
-  const QString card = CardText(FGame, TSide::Player, slot);
+  const QString card = FGame.CardText(TSide::Player, slot);
   if (marked == wasMarked)
     Add(QStringLiteral("%1 not marked: %2 cards are marked already.").arg(card).arg(MaxMarks));
   else
@@ -45,7 +44,7 @@ void TGameAnnouncer::Exchanged(const THand& dealt) {
   QStringList received;
   for (int slot = 1; slot <= HandSize; ++slot)
     if (dealt[slot].Selected)
-      received << QStringLiteral("%1, %2").arg(slot).arg(CardText(FGame, TSide::Player, slot));
+      received << QStringLiteral("%1, %2").arg(slot).arg(FGame.CardText(TSide::Player, slot));
   if (received.isEmpty())
     Add(QStringLiteral("You keep your cards."));
   else
@@ -115,6 +114,6 @@ void TGameAnnouncer::Add(const QString& sentence) { FPending << sentence; }
 QString TGameAnnouncer::Cards(TSide row) const {
   QStringList names;
   for (int slot = 1; slot <= HandSize; ++slot)
-    names << CardText(FGame, row, slot);
+    names << FGame.CardText(row, slot);
   return names.join(Separator);
 }

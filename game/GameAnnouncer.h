@@ -40,6 +40,8 @@ public:
 
   // Says what was gathered since the last time, as one utterance.
   void Flush();
+  // Whether anything is gathered and not yet said.
+  bool Pending() const { return !FPending.isEmpty() || !FPendingStatus.isEmpty(); }
 
   // Where the utterances go: the screen reader's notifications; tests
   // record them.

@@ -97,6 +97,10 @@ public:
   // the dealer's turns face up when it makes its exchange.
   bool HandsOnTable() const;
   TFace FaceOf(TSide row) const;
+  // A card of a row as its picture shows it now: its value and suit in
+  // words, a face-down card, or an empty place. The announcements and the
+  // screen reader's view of the table name cards by it.
+  QString CardText(TSide row, int slot) const;
   static QRect PlayerPlace(int slot);
   QRect HandNameRect(TSide row) const;
 

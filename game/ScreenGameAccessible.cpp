@@ -1,6 +1,5 @@
 #include "game/ScreenGameAccessible.h"
 
-#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
@@ -11,6 +10,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -18,7 +18,9 @@ constexpr int TableChildren = TGameAccessibility::TableChildren;
 constexpr int DealerNameChild = HandSize;
 constexpr int PlayerNameChild = HandSize + 1;
 constexpr int FirstPlayerCard = HandSize + 2;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 const QLatin1String AnnouncementName("Announcement");
+#endif
 
 TFrameGame* GameOf(QWidget* widget) {
   for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
@@ -65,7 +67,7 @@ public:
     if (!FGame)
       return {};
     if (t == QAccessible::Name)
-      return CardText(*FGame, FRow, FSlot);
+      return FGame->CardText(FRow, FSlot);
     if (t == QAccessible::Description)
       return (FRow == TSide::Player ? QStringLiteral("Your card %1") : QStringLiteral("Dealer's card %1"))
           .arg(FSlot);
@@ -160,10 +162,15 @@ public:
       QAccessible::deleteAccessibleInterface(id);
   }
 
-  // Where the player is, said when the table takes the focus.
+  // Where the player is, said when the table takes the focus. With Qt's
+  // announcements it is said as one of them instead: a screen reader that
+  // reads a panel's description as its text says it a second time after the
+  // role.
   QString text(QAccessible::Text t) const override {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (t == QAccessible::Description && FGame && FGame->FAnnouncer)
       return FGame->FAnnouncer->WhereAmI();
+#endif
     return t == QAccessible::Name ? QStringLiteral("Table") : QAccessibleWidget::text(t);
   }
   int childCount() const override { return TableChildren; }
@@ -268,11 +275,13 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (!game)
     return nullptr;
   const QString name = widget->objectName();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (name == AnnouncementName) {
     const QPointer<QWidget> notice(widget);
     return new TAccessibleText(widget, QAccessible::Notification,
                                [notice] { return notice ? notice->accessibleName() : QString(); });
   }
+#endif
   if (name == QLatin1String("PaintBoxScreen"))
     return new TAccessibleTable(widget, game);
   if (name == QLatin1String("PaintBoxBetButton"))
@@ -323,19 +332,6 @@ bool AnyoneListens() { return QAccessible::isActive() || Listening().FActive; }
 
 } // namespace
 
-QString CardText(const TFrameGame& game, TSide row, int slot) {
-  // The dealing shows the player's backs at once and the dealer's later.
-  const bool dealt =
-      game.HandsOnTable() || (game.FPhase == PhaseDealing &&
-                              (row == TSide::Player || game.FPhaseTicks >= TFrameGame::DealSpreadTicks));
-  if (!dealt)
-    return QStringLiteral("Empty place");
-  if (!game.HandsOnTable() || game.FaceOf(row) == TFace::Down)
-    return QStringLiteral("Face-down card");
-  const TCard& card = row == TSide::Player ? game.FRules.FPlayerHand[slot] : game.FRules.FDealerHand[slot];
-  return QString::fromStdString(CardName(card.Value, card.Suit));
-}
-
 TGameAccessibility::TGameAccessibility(TFrameGame& game)
     : FTell([](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }), FGame(game) {
   static const bool installed = [] {
@@ -347,9 +343,12 @@ TGameAccessibility::TGameAccessibility(TFrameGame& game)
 }
 
 // Compares what is shown with what was last told. Without a screen reader
-// listening there is nothing to tell, and nothing is looked at.
+// listening there is nothing to tell, and nothing is looked at. While the
+// table is out of view (the rules are read, say), its changes would keep
+// the screen reader busy with objects it does not show, and the keys read
+// the rules late; they are told once the table is back.
 void TGameAccessibility::Update() {
-  if (!AnyoneListens())
+  if (!AnyoneListens() || !FGame.isVisible())
     return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen);
   for (int index = 0; table && index < TableChildren; ++index) {
@@ -372,8 +371,36 @@ void TGameAccessibility::Update() {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
   }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Said after the table has taken the focus again, which a screen reader
+  // speaks at once, cutting short whatever it was saying: the latest
+  // sentence said away from the table, or else where the player is, unless
+  // something new has been or is about to be said.
+  if (FBack) {
+    FBack = false;
+    if (!FUnsaid.isEmpty())
+      Announce(std::exchange(FUnsaid, QString()));
+    else if (!FSaidSinceBack && FGame.FAnnouncer && !FGame.FAnnouncer->Pending())
+      Announce(FGame.FAnnouncer->WhereAmI());
+  }
+#endif
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A screen reader says an announcement as it comes, by its words alone.
+void TGameAccessibility::Announce(const QString& sentence) {
+  if (!AnyoneListens() || sentence.isEmpty())
+    return;
+  if (!FGame.isVisible()) {
+    FUnsaid = sentence;
+    return;
+  }
+  if (!FUnsaid.isEmpty())
+    Tell(QAccessibleAnnouncementEvent(FGame.PaintBoxScreen, std::exchange(FUnsaid, QString())));
+  Tell(QAccessibleAnnouncementEvent(FGame.PaintBoxScreen, sentence));
+  FSaidSinceBack = true;
+}
+#else
 // Hidden, named and shown again: the showing is what a screen reader
 // speaks. Without a listener nothing is made.
 void TGameAccessibility::Announce(const QString& sentence) {
@@ -388,8 +415,8 @@ void TGameAccessibility::Announce(const QString& sentence) {
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice->lower();
   }
-  // Away from the table (in the rules, say) the notification shows only
-  // when the table comes back, and then only the latest one.
+  // Away from the table the notification shows only when the table comes
+  // back, and then only the latest one.
   if (!FGame.isVisible())
     for (const QPointer<QWidget>& other : FNotices)
       if (other)
@@ -398,16 +425,24 @@ void TGameAccessibility::Announce(const QString& sentence) {
   notice->setAccessibleName(sentence);
   notice->show();
 }
+#endif
 
 // The page's children do not tell a screen reader when the page shows or
 // hides them; each is told here as what it shows now.
 void TGameAccessibility::ScreenShown(TShown shown) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (shown == TShown::Yes) {
+    FBack = true;
+    FSaidSinceBack = false;
+  }
+#else
   // A notification still shown when the page hides would show again with
   // it, and be said again.
   if (shown == TShown::No)
     for (const QPointer<QWidget>& notice : FNotices)
       if (notice)
         notice->hide();
+#endif
   if (!AnyoneListens())
     return;
   const auto tell = [this, shown](QAccessibleInterface* item) {
@@ -415,8 +450,10 @@ void TGameAccessibility::ScreenShown(TShown shown) {
     Tell(QAccessibleEvent(item, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
   };
   for (QWidget* widget : FGame.PanelScreen->findChildren<QWidget*>()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (widget->objectName() == AnnouncementName)
       continue;
+#endif
     if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget))
       tell(item);
   }

@@ -18,15 +18,12 @@ class QAccessibleEvent;
 class QAccessibleInterface;
 class TFrameGame;
 
-// A card of a row as its picture shows it now: its value and suit, a
-// face-down card, or an empty place.
-QString CardText(const TFrameGame& game, TSide row, int slot);
-
 enum class TShown { No, Yes };
 
 // Watches what the table shows and sends the events that keep a screen
 // reader's view of it current: a card's new name or mark, the bet, the hand
-// names. What happens on the table is said in words through notifications.
+// names. What happens on the table is said in words: through Qt's
+// announcements where Qt has them, through notifications before.
 class TGameAccessibility {
 public:
   // The table's children: the dealer's cards, the dealer's hand name, the
@@ -40,9 +37,8 @@ public:
   void Update();
   // Tab moved the keyboard's focus: the screen reader follows it.
   void FocusMoved();
-  // A screen reader speaks a notification when it appears. Two take turns,
-  // so that a sentence is still there when the reader comes to ask for it,
-  // even while the next one appears. They have no size and paint nothing.
+  // Says a sentence without moving the focus. Away from the table (in the
+  // rules, say) only the latest one is kept, and said once the table is back.
   void Announce(const QString& sentence);
   // The game's page came into view or left it: a screen reader that met the
   // table while it was hidden learns what is showing now.
@@ -59,7 +55,19 @@ private:
   std::array<QString, TableChildren> FNames;
   std::array<bool, TableChildren> FChecked{};
   QString FBet;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Said away from the table, and not yet said.
+  QString FUnsaid;
+  // The table came into view again, and whether anything was said since.
+  bool FBack = false;
+  bool FSaidSinceBack = false;
+#else
+  // Before Qt's announcements, a screen reader spoke a notification when it
+  // appeared. Two take turns, so that a sentence is still there when the
+  // reader comes to ask for it, even while the next one appears. They have
+  // no size and paint nothing.
   static constexpr int NoticeCount = 2;
   std::array<QPointer<QWidget>, NoticeCount> FNotices;
   int FNextNotice = 0;
+#endif
 };

@@ -1,6 +1,7 @@
 // The table view of the game screen: its controls, how the table is painted
 // phase by phase, and the player's presses on cards and buttons.
 
+#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
@@ -275,6 +276,18 @@ bool TFrameGame::HandsOnTable() const { return FPhase >= PhasePlayerChooses && F
 
 TFace TFrameGame::FaceOf(TSide row) const {
   return row == TSide::Player || FPhase >= PhaseDealerDraws ? TFace::Up : TFace::Down;
+}
+
+QString TFrameGame::CardText(TSide row, int slot) const {
+  // The dealing shows the player's backs at once and the dealer's later.
+  const bool dealt =
+      HandsOnTable() || (FPhase == PhaseDealing && (row == TSide::Player || FPhaseTicks >= DealSpreadTicks));
+  if (!dealt)
+    return QStringLiteral("Empty place");
+  if (!HandsOnTable() || FaceOf(row) == TFace::Down)
+    return QStringLiteral("Face-down card");
+  const TCard& card = row == TSide::Player ? FRules.FPlayerHand[slot] : FRules.FDealerHand[slot];
+  return QString::fromStdString(CardName(card.Value, card.Suit));
 }
 
 QRect TFrameGame::PlayerPlace(int slot) {

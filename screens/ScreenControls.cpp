@@ -3,8 +3,10 @@
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <utility>
 
@@ -16,6 +18,32 @@ constexpr int MemoFontPx = 11;
 constexpr qreal MemoMarginPx = 1;
 constexpr int InvisibleCursorWidth = 0;
 const QColor Silver(192, 192, 192);
+
+// Up and Down go through the text by its own lines, as they were written: a
+// line too long for the box wraps, and the screen reader, which reads the
+// shown line at the cursor, would otherwise say the wrapped tail alone (a
+// lone "of"). Shift still selects, a line at a time.
+class TTextLines : public QObject {
+public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) || others != Qt::NoModifier)
+      return false;
+    auto* memo = static_cast<QPlainTextEdit*>(watched);
+    QTextCursor cursor = memo->textCursor();
+    const QTextCursor::MoveMode mode =
+        key->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (cursor.movePosition(key->key() == Qt::Key_Down ? QTextCursor::NextBlock : QTextCursor::PreviousBlock,
+                            mode))
+      memo->setTextCursor(cursor);
+    return true;
+  }
+};
 
 } // namespace
 
@@ -78,5 +106,6 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   colours.setColor(QPalette::Text, Silver);
   memo->setPalette(colours);
   memo->setPlainText(text);
+  memo->installEventFilter(new TTextLines(memo));
   return memo;
 }

@@ -17,6 +17,11 @@ const char* const ThreadName = "druvelo-audio";
 
 using TWork = std::function<void()>;
 
+// Buffers mixed since the program started, counted on SDL's audio thread.
+std::atomic<std::uint64_t> Mixes{0};
+
+void CountMix(void*, Uint8*, int) { Mixes.fetch_add(1, std::memory_order_relaxed); }
+
 int RunWork(void* data) {
   const std::unique_ptr<TWork> work(static_cast<TWork*>(data));
   (*work)();
@@ -33,23 +38,29 @@ struct TAudioDevice::TAttempt {
 };
 
 TAudioDevice::TAudioDevice() {
-  FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED; };
+  FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED || Silent(); };
   FReopen = &TAudioDevice::Reopen;
   FRunAside = &TAudioDevice::RunOnThread;
+  FNow = &TClock::now;
 }
 
 // Like the rest of the sound, an open device is held until the program ends.
 TAudioDevice::~TAudioDevice() = default;
 
+// The driver that opened the device is the one tried again: while the server
+// is away, SDL would otherwise go on to the next driver, and ALSA could take
+// the sound card from the server that is about to come back.
 bool TAudioDevice::Open(int frequency, std::uint16_t format, int channels, int buffer) {
   if (MixOpenAudio(frequency, format, channels, buffer) == -1)
     return false;
+  MixSetPostMix(&CountMix, nullptr);
   Uint16 opened = 0;
   MixQuerySpec(&FOpening.Frequency, &opened, &FOpening.Channels);
   FOpening.Format = opened;
   FOpening.Buffer = buffer;
-  FDevice = FindMixerDevice();
-  FState = TState::Playing;
+  if (const char* driver = SdlGetCurrentAudioDriver())
+    SdlSetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_NORMAL);
+  Opened();
   return true;
 }
 
@@ -66,8 +77,7 @@ bool TAudioDevice::TickReturned() {
   }
   const int result = FAttempt->Result.load(std::memory_order_acquire);
   if (result == TAttempt::Opened) {
-    FState = TState::Playing;
-    FDevice = FindMixerDevice();
+    Opened();
     return true;
   }
   if (result == TAttempt::Failed && ++FTicksSinceAttempt >= ReopenTicks)
@@ -90,6 +100,25 @@ void TAudioDevice::StartAttempt() {
     FAttempt->Result.store(TAttempt::Failed, std::memory_order_release);
 }
 
+void TAudioDevice::Opened() {
+  FState = TState::Playing;
+  FDevice = FindMixerDevice();
+  FMixes = Mixes.load(std::memory_order_relaxed);
+  FMixedAt = FNow();
+}
+
+// The time runs from the last buffer mixed, or from the opening.
+bool TAudioDevice::Silent() {
+  const std::uint64_t mixes = Mixes.load(std::memory_order_relaxed);
+  const TClock::time_point now = FNow();
+  if (mixes != FMixes) {
+    FMixes = mixes;
+    FMixedAt = now;
+    return false;
+  }
+  return now - FMixedAt >= SilentDeviceTime;
+}
+
 // The device the mixer opened, or 0 (which is never playing) when it has
 // already stopped.
 std::uint32_t TAudioDevice::FindMixerDevice() {
@@ -101,12 +130,22 @@ std::uint32_t TAudioDevice::FindMixerDevice() {
 
 // Closing a lost device halts its channels but frees no sound: the decoded
 // sounds belong to the game and stay valid for the same format. The mixer
-// counts its openings and closes the device with the last.
+// counts its openings and closes the device with the last. SDL's audio then
+// starts afresh, and the mixer starts it again as it opens: SDL 2.32's
+// PulseAudio driver (unlike 2.26's) keeps one connection to the server for as
+// long as SDL's audio is up, and once the server has gone, no device opens
+// through it again. The mixer forgets what it calls after each buffer when it
+// closes.
 bool TAudioDevice::Reopen(const TOpening& opening) {
   while (MixQuerySpec(nullptr, nullptr, nullptr) > 0)
     MixCloseAudio();
-  return MixOpenAudioDevice(opening.Frequency, opening.Format, opening.Channels, opening.Buffer, nullptr,
-                            NoChanges) == 0;
+  if (SdlWasInit(SDL_INIT_AUDIO))
+    SdlQuitSubSystem(SDL_INIT_AUDIO);
+  if (MixOpenAudioDevice(opening.Frequency, opening.Format, opening.Channels, opening.Buffer, nullptr,
+                         NoChanges) != 0)
+    return false;
+  MixSetPostMix(&CountMix, nullptr);
+  return true;
 }
 
 // A thread of SDL's own: SDL keeps state per thread (the text of its last

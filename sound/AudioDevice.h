@@ -2,13 +2,16 @@
 
 // The game's audio device. It is opened once, at the game screen's first
 // activation. When the sound server goes away during a run (it restarts on
-// upgrades and after a crash), the device stops; it is then opened again by
-// itself as soon as the server is back, so that the player hears the game
-// again without restarting it. Opening a device can take hundreds of
+// upgrades and after a crash), the device stops, or, on drivers that never
+// tell (SDL's PipeWire driver), the mixer is simply no longer asked for sound;
+// it is then opened again by itself as soon as the server is back, so that
+// the player hears the game again without restarting it. Opening a device can
+// take hundreds of
 // milliseconds (and closing a lost one a quarter of a second), so each
 // attempt runs beside the user-interface thread, which only asks a cheap
 // question on each tick.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,8 +27,15 @@ public:
     int Buffer = 0;
   };
 
+  using TClock = std::chrono::steady_clock;
+
   // Attempts are at least this many ticks apart while the server is away.
   static constexpr int ReopenTicks = 10;
+  // A device that is still said to play but has not mixed for this long has
+  // lost its server. After its first buffer, a fresh stream may wait a second
+  // (PulseAudio 16) or a second and a half (17) before the server asks for
+  // more.
+  static constexpr std::chrono::milliseconds SilentDeviceTime{4000};
 
   TAudioDevice();
   ~TAudioDevice();
@@ -45,20 +55,25 @@ public:
   bool TickReturned();
 
   // What the device asks of its surroundings; tests replace them.
-  //   FStopped: the open device has stopped (the server went away).
+  //   FStopped: the open device has stopped (the server went away); by
+  //     default, SDL says so or the mixer has not mixed for SilentDeviceTime.
   //   FReopen: closes the lost device and opens it again as it was first opened;
   //     true when it is open. Runs beside the user-interface thread.
   //   FRunAside: runs an attempt beside the user-interface thread; false
   //     when it could not start it.
+  //   FNow: the time, for the mixer's silence.
   std::function<bool()> FStopped;
   std::function<bool(const TOpening&)> FReopen;
   std::function<bool(std::function<void()>)> FRunAside;
+  std::function<TClock::time_point()> FNow;
 
 private:
   enum class TState { Closed, Playing, Away };
   struct TAttempt;
 
   void StartAttempt();
+  void Opened();
+  bool Silent();
   static std::uint32_t FindMixerDevice();
   static bool Reopen(const TOpening& opening);
   static bool RunOnThread(std::function<void()> work);
@@ -67,5 +82,7 @@ private:
   TOpening FOpening;
   std::uint32_t FDevice = 0;
   int FTicksSinceAttempt = 0;
+  std::uint64_t FMixes = 0;
+  TClock::time_point FMixedAt;
   std::shared_ptr<TAttempt> FAttempt;
 };

@@ -100,3 +100,25 @@ void SdlDetachThread(SDL_Thread* thread) {
   if (call)
     call(thread);
 }
+
+Uint32 SdlWasInit(Uint32 flags) {
+  static auto* const call = Bound<decltype(SDL_WasInit)>("SDL_WasInit");
+  return call ? call(flags) : 0;
+}
+
+void SdlQuitSubSystem(Uint32 flags) {
+  static auto* const call = Bound<decltype(SDL_QuitSubSystem)>("SDL_QuitSubSystem");
+  if (call)
+    call(flags);
+}
+
+const char* SdlGetCurrentAudioDriver() {
+  static auto* const call = Bound<decltype(SDL_GetCurrentAudioDriver)>("SDL_GetCurrentAudioDriver");
+  return call ? call() : nullptr;
+}
+
+void MixSetPostMix(void (*mixFunction)(void* data, Uint8* stream, int length), void* data) {
+  static auto* const call = Bound<decltype(Mix_SetPostMix)>("Mix_SetPostMix");
+  if (call)
+    call(mixFunction, data);
+}

@@ -24,3 +24,7 @@ int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize
 void MixCloseAudio();
 SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data);
 void SdlDetachThread(SDL_Thread* thread);
+Uint32 SdlWasInit(Uint32 flags);
+void SdlQuitSubSystem(Uint32 flags);
+const char* SdlGetCurrentAudioDriver();
+void MixSetPostMix(void (*mixFunction)(void* data, Uint8* stream, int length), void* data);

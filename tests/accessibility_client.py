@@ -46,7 +46,15 @@ def listen(event):
         name = event.source.name
     except Exception:  # the object may be gone already
         return
-    heard.append((event.type, role, name, event.detail1))
+    said = event.any_data if isinstance(event.any_data, str) else None
+    heard.append((event.type, role, name, event.detail1, said))
+
+
+def announces(app):
+    """Whether the game says its sentences through Qt's announcements (Qt
+    6.8 on), rather than through notifications that show."""
+    version = tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
+    return version >= (6, 8)
 
 
 def descendants(node):
@@ -92,7 +100,7 @@ def typed(window, *keys):
 def main():
     keys = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--keys" else None
     for event in ("object:state-changed:showing", "object:state-changed:checked",
-                  "object:property-change:accessible-name"):
+                  "object:property-change:accessible-name", "object:announcement"):
         pyatspi.Registry.registerEventListener(listen, event)
 
     app = None
@@ -163,14 +171,21 @@ def main():
         fail("no prompt to raise after the exchange")
     press(accept) if not keys else typed(keys, "Return")
 
-    # The showdown is announced by a notification that begins with the result.
-    def result_heard():
-        return any(e[0].startswith("object:state-changed:showing") and e[1] == pyatspi.ROLE_NOTIFICATION
-                   and e[2].startswith(tuple(RESULTS)) and e[3] == 1 for e in heard)
-    if not pump(15, result_heard):
-        fail("no result event at the showdown; heard: %r" % heard[-10:])
-    result = [e[2] for e in heard if e[1] == pyatspi.ROLE_NOTIFICATION and e[2].startswith(tuple(RESULTS))][0]
-    print("accessibility client: heard the result: " + result)
+    # The showdown is said in a sentence that begins with the result: an
+    # announcement, or before Qt had them, a notification that shows.
+    def sentences():
+        if announces(app):
+            return [e[4] for e in heard if e[0] == "object:announcement" and e[4]]
+        return [e[2] for e in heard if e[0].startswith("object:state-changed:showing")
+                and e[1] == pyatspi.ROLE_NOTIFICATION and e[3] == 1]
+
+    def results():
+        return [text for text in sentences() if text.startswith(tuple(RESULTS))]
+    if not pump(15, results):
+        fail("no result at the showdown; heard: %r" % heard[-10:])
+    print("accessibility client: heard the result: " + results()[0])
+    if announces(app) and find(frame, pyatspi.ROLE_NOTIFICATION) is not None:
+        fail("a notification beside Qt's announcements")
     hands = [node.name for node in (table[5], table[6])]
     if not all(name.startswith(("Dealer's hand: ", "Your hand: ")) for name in hands):
         fail("the hand names are not readable: %r" % hands)

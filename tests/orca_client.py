@@ -21,15 +21,26 @@ import time
 
 import pyatspi
 
-from accessibility_client import descendants, find_app, pump  # noqa: E402
+from accessibility_client import announces, descendants, find_app, pump  # noqa: E402
 
 WINDOW, LOG, RECORDING, RECORDING_START = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 CARD = re.compile(r"^(Ace|Two|Three|Four|Five|Six) of (diamonds|clubs|hearts|spades)$")
 RESULTS = ("You win!", "Dealer wins!", "It's a draw!")
 # Orca may add the voice after the text.
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(\s*\[?\{.*\}\]?)?$")
-# Orca names the role of what it announces before the text.
+# Before Qt's announcements the game showed its sentences in notifications,
+# and Orca named that role before the text; Qt's announcements it speaks by
+# their words alone.
 NOTICE = "notification "
+role_word = NOTICE
+# How the game's own sentences begin.
+SENTENCE = re.compile(r"New game\.|Your cards: |Bet \d|New cards: |You keep |The dealer |Hint: |"
+                      r"Increase bet|Select cards|You win!|Dealer wins!|It's a draw!|.* (un)?marked\.|.* not marked: ")
+
+
+def is_sentence(text):
+    """Whether an utterance is one of the game's own sentences."""
+    return text.startswith(role_word) and SENTENCE.match(text[len(role_word):]) is not None
 
 
 def fail(message):
@@ -55,8 +66,9 @@ def said():
 
 
 
-def hear(expected, since, seconds=15):
-    """Waits for an utterance after the first `since` that contains the text."""
+def hear(expected, since, seconds=15, once=False):
+    """Waits for an utterance after the first `since` that contains the text;
+    once: and for a moment more, in which the text is not said again."""
     found = []
 
     def heard():
@@ -64,6 +76,11 @@ def hear(expected, since, seconds=15):
         return bool(found)
     if not pump(seconds, heard):
         fail("Orca did not say %r" % expected)
+    if once:
+        pump(1.0)
+        times = sum(text.count(expected) for _, text in said()[since:])
+        if times != 1:
+            fail("Orca said %r %d times" % (expected, times))
     return found[0]
 
 
@@ -85,6 +102,8 @@ class Table:
         if not pump(30, lambda: find_app() is not None):
             fail("the game is not on the accessibility bus")
         app = find_app()
+        global role_word
+        role_word = "" if announces(app) else NOTICE
         self.frame = next(n for n in descendants(app) if n.getRole() == pyatspi.ROLE_FRAME)
         self.table = next(n for n in descendants(self.frame)
                           if n.getRole() == pyatspi.ROLE_PANEL and n.name == "Table")
@@ -107,7 +126,7 @@ def wait_deal(table, since):
     if not pump(5, table.dealt):
         fail("no deal: %r" % table.player())
     cards = table.player()
-    hear("Your cards: %s." % ", ".join(cards), since)
+    hear("Your cards: %s." % ", ".join(cards), since, once=True)
     money, _ = table.money()
     hear("Bet 1, money %d." % money, since)
     hear("Select cards and/or accept.", since)
@@ -117,12 +136,12 @@ def wait_deal(table, since):
 def exchange_heard(table, since, slot, before):
     if not pump(5, lambda: table.player()[slot - 1] != before):
         fail("card %d was not exchanged" % slot)
-    hear("New cards: %d, %s." % (slot, table.player()[slot - 1]), since)
+    hear("New cards: %d, %s." % (slot, table.player()[slot - 1]), since, once=True)
     hear("Increase bet and/or accept.", since)
 
 
 def showdown_heard(table, since):
-    hear("The dealer ", since)
+    hear("The dealer ", since, once=True)
     if not pump(10, lambda: table.table[5].name.startswith("Dealer's hand: ")):
         fail("no showdown on the table")
     dealer_rank = table.table[5].name[len("Dealer's hand: "):]
@@ -131,7 +150,7 @@ def showdown_heard(table, since):
     money, bank = table.money()
     line = hear("Dealer: %s, %s. You: %s. Money %d, bank %d." % (dealer_rank, ", ".join(dealer), player_rank,
                                                                   money, bank), since)
-    result = [r for r in RESULTS if (NOTICE + r) in line]
+    result = [r for r in RESULTS if line.startswith(role_word + r)]
     if not result:
         fail("the showdown did not begin with the result: %r" % line)
     count = sum(text.count(result[0]) for _, text in said()[since:])
@@ -141,23 +160,42 @@ def showdown_heard(table, since):
     return dealer_rank, player_rank
 
 
+def first_focus_heard():
+    """The table's first focus, before any key: the table said once, by
+    name, with where the player is said no more than once, and none of the
+    containers around it."""
+    before = [text for _, text in said()]
+    focus = [text for text in before if not is_sentence(text)]
+    named = [text for text in focus if "Table" in text]
+    where = re.compile(r"money \d+, bank \d+\.", re.IGNORECASE)
+    doubled = [text for text in before if len(where.findall(text)) > 1]
+    if len(named) != 1 or doubled or len([t for t in focus if where.search(t)]) > 1 \
+            or any("layered pane" in text for text in before):
+        fail("the table's first focus was said as %r" % focus)
+    print("orca client: the table's first focus: %r" % focus)
+
+
 def play_by_keys(table, since):
     cards = wait_deal(table, since)
     print("orca client: turn by keys, dealt " + ", ".join(cards))
+    first_focus_heard()
     mark = len(said())
     key("1")
-    hear("%s marked." % cards[0], mark)
+    hear("%s marked." % cards[0], mark, once=True)
     money, _ = table.money()
     bet = len(said())
     key("b")
-    hear("Bet 2, money %d." % (money - 1), bet)
+    hear("Bet 2, money %d." % (money - 1), bet, once=True)
     hint_heard(table)
     swap = len(said())
     key("Return")
     exchange_heard(table, swap, 1, cards[0])
     key("Return")
     dealer_rank, player_rank = showdown_heard(table, swap)
+    # The next deal may be said while flat review reads.
+    after = len(said())
     flat_review(table, 8, [dealer_rank, player_rank])
+    return after
 
 
 def hint_heard(table):
@@ -199,12 +237,12 @@ def play_by_tab(table, since):
     hear(cards[0], focus)
     mark = len(said())
     key("space")
-    hear("%s marked." % cards[0], mark)
+    hear("%s marked." % cards[0], mark, once=True)
     key("Tab", "Tab", "Tab", "Tab", "Tab")
     money, _ = table.money()
     bet = len(said())
     key("space")
-    hear("Bet 2, money %d." % (money - 1), bet)
+    hear("Bet 2, money %d." % (money - 1), bet, once=True)
     key("Tab")
     swap = len(said())
     key("space")
@@ -215,7 +253,7 @@ def play_by_tab(table, since):
 
 def help_and_back(table):
     """F1 puts the focus on the help text, and Down reads it line by line;
-    Esc goes back to the table, which says where the player is. Answers
+    Esc goes back to the table, and the money is said. Answers
     what went wrong with the help, if anything; fails at once if Esc does."""
     key("F1")
     text = None
@@ -229,22 +267,29 @@ def help_and_back(table):
             continue
     problem = None if text else "no help text after F1"
     plain = " ".join((text or "").split())
+
+    def whole(line):
+        return len(line.split()) > 2 and line in plain
     # The help has empty lines between its paragraphs: of six lines down,
-    # at least three are lines of words, each read whole.
+    # at least three are lines of words, each read whole, the first of them
+    # at the first Down.
+    pump(2)
     before = len(said())
     for _ in range(6 if text else 0):
         key("Down")
     pump(2)
     lines = [" ".join(t.split()) for _, t in said()[before:]]
-    read = [line for line in lines if len(line.split()) > 2 and line in plain]
-    if text and len(read) < 3:
+    read = [line for line in lines if whole(line)]
+    if text and (len(read) < 3 or not lines or not whole(lines[0])):
         problem = "Down did not read the help line by line: %r" % lines
     if not problem:
         print("orca client: F1 and Down read the help line by line")
     back = len(said())
     key("Escape")
+    # Where the player is, or with Qt's announcements the latest sentence
+    # said meanwhile, which tells the money too.
     money, bank = table.money()
-    hear("money %d, bank %d." % (money, bank), back)
+    hear("money %d" % money, back)
     print("orca client: Esc back to the table: " + " ".join(t for _, t in said()[back:]))
     return problem
 
@@ -274,22 +319,23 @@ def timings():
     engine.espeak_SetSynthCallback(count)
     engine.espeak_SetParameter(rate_parameter, words_a_minute, 0)
     for _, text in said():
-        if not text.startswith(NOTICE):
+        if not is_sentence(text):
             continue
         samples[0] = 0
         data = text.encode()
         engine.espeak_Synth(data, len(data) + 1, 0, 1, 0, utf8, None, None)
-        print("orca client: %5.2f s  %s" % (samples[0] / sample_rate, text[len(NOTICE):]))
+        print("orca client: %5.2f s  %s" % (samples[0] / sample_rate, text[len(role_word):]))
 
 
 def main():
     table = Table()
-    play_by_keys(table, 0)
-    turn = len(said())
+    turn = play_by_keys(table, 0)
     play_by_tab(table, turn)
     empty = [text for _, text in said() if not text.strip() or text.strip() in ("notification", "notification.")]
     if empty:
         fail("empty utterances: %r" % empty)
+    if not role_word and any(text.startswith(NOTICE) for _, text in said()):
+        fail("a sentence said as a notification beside Qt's announcements")
     if not heard_aloud():
         fail("nothing reached the sound server")
     if "--timings" in sys.argv:
@@ -297,7 +343,7 @@ def main():
     problem = help_and_back(table)
     fresh = len(said())
     key("ctrl+n")
-    hear("New game. Money 10, bank 100.", fresh)
+    hear("New game. Money 10, bank 100.", fresh, once=True)
     print("orca client: Ctrl+N heard as a new game")
     if problem:
         fail(problem)

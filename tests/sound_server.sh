@@ -6,12 +6,13 @@
 # the game on SDL's PulseAudio driver in both. Its stream is listed by the
 # game's name, role and icon, and the sink's monitor hears the music and,
 # over it, the shuffle of the first deal. Then the server is killed while the
-# game plays: the game keeps running; the server is started again, and the
-# music is heard again within a few seconds; Game > Exit ends the game with
-# status 0.
-#   pipewire-driver: PipeWire again, the game on SDL's own PipeWire driver:
-# its stream node carries the game's icon and PipeWire's role, and the
-# user's PIPEWIRE_PROPS win over both.
+# game plays: the game keeps running; the server is started again, the music
+# is heard again within a few seconds, and the new stream has the game's name
+# again; Game > Exit ends the game with status 0.
+#   pipewire-driver: PipeWire again, the game on SDL's own PipeWire driver,
+# which tells the game nothing when the server goes: the same, with the
+# stream node carrying the game's icon and PipeWire's role; then a second
+# game, whose node shows that the user's PIPEWIRE_PROPS win over both.
 # Usage: tests/sound_server.sh PROGRAM [pulseaudio|pipewire|pipewire-driver]
 # (pulseaudio when not given)
 # (run under xvfb-run, and inside dbus-run-session for PipeWire; needs
@@ -108,29 +109,28 @@ node_properties() {
   return 1
 }
 
-start_server
-if [ "$kind" = pipewire-driver ]; then
-  run_game pipewire
-  # The intro runs 5.2 s before the game screen opens the device.
-  properties=$(node_properties) || fail "no node of the game in PipeWire"
-  expect_properties "$properties" '"application.icon-name": "druvelo"' '"media.role": "Game"' \
-    '"node.name": "Music and effects"'
-  kill "$game"
-  wait "$game" 2>/dev/null || true
-  export PIPEWIRE_PROPS='{ application.icon-name = my-icon media.role = Music }'
-  run_game pipewire
-  properties=$(node_properties) || fail "no node of the game in PipeWire"
-  expect_properties "$properties" '"application.icon-name": "my-icon"' '"media.role": "Music"'
-  echo "sound server ($kind): the node carries the icon and the role, and the user's PIPEWIRE_PROPS win"
-  exit 0
-fi
+# The game's stream, by its name, role and icon, on either driver.
+named_stream() {
+  local properties
+  if [ "$kind" = pipewire-driver ]; then
+    properties=$(node_properties) || fail "no node of the game in PipeWire"
+    expect_properties "$properties" '"application.icon-name": "druvelo"' '"media.role": "Game"' \
+      '"node.name": "Music and effects"'
+  else
+    properties=$(stream_properties) || fail "no stream of the game in the server"
+    expect_properties "$properties" 'application.name = "Druvelo"' 'media.name = "Music and effects"' \
+      'media.role = "game"' 'application.icon_name = "druvelo"'
+  fi
+}
+driver=pulseaudio
+[ "$kind" = pipewire-driver ] && driver=pipewire
 
-# 1. The stream by name, and what it plays.
+start_server
+# 1. The stream by name, and what it plays. The intro runs 5.2 s before the
+# game screen opens the device.
 record "$runtime/heard.raw"
-run_game pulseaudio
-properties=$(stream_properties) || fail "no stream of the game in the server"
-expect_properties "$properties" 'application.name = "Druvelo"' 'media.name = "Music and effects"' \
-  'media.role = "game"' 'application.icon_name = "druvelo"'
+run_game "$driver"
+named_stream
 sleep 8
 stop_recording
 python3 "$here/heard.py" "$runtime/heard.raw" || fail "the music and the shuffle were not heard"
@@ -145,10 +145,21 @@ record "$runtime/returned.raw"
 sleep 8
 stop_recording
 python3 "$here/heard.py" --returned "$runtime/returned.raw" ||
-  fail "the music did not come back after the server restarted: $(tail -n 5 "$runtime/game.log")"
+  fail "the music did not come back after the server restarted: $(tail -n 5 "$runtime/game.log")" \
+    "$(tail -n 10 "$runtime/server.log")"
+named_stream
 alive || fail "the game ended when the sound server came back: $(tail -n 5 "$runtime/game.log")"
 exit_through_menu || fail "the game no longer answers its menu after the sound server restarted"
 game=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status after the sound server restarted"
-echo "sound server ($kind): the game played on when the server stopped, the music came back with it," \
-  "and the game exited from its menu"
+echo "sound server ($kind): the game played on when the server stopped, the music came back with it" \
+  "under the game's name, and the game exited from its menu"
+
+# 3. On PipeWire's own driver, the user's properties come before the game's.
+if [ "$kind" = pipewire-driver ]; then
+  export PIPEWIRE_PROPS='{ application.icon-name = my-icon media.role = Music }'
+  run_game pipewire
+  properties=$(node_properties) || fail "no node of the game in PipeWire"
+  expect_properties "$properties" '"application.icon-name": "my-icon"' '"media.role": "Music"'
+  echo "sound server ($kind): the user's PIPEWIRE_PROPS win over the game's icon and role"
+fi

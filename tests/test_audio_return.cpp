@@ -1,10 +1,12 @@
 // The sound coming back after the sound server went away, on SDL's dummy
-// driver: the device's loss is played by a replaced status, and the attempts
-// to open it again run at once on the test's thread.
+// driver: the device's loss is played by a replaced status, or by a device
+// that no longer mixes on a replaced clock, and the attempts to open it again
+// run at once on the test's thread.
 #include "test_game_fixture.h"
 
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -121,6 +123,70 @@ TEST_F(AudioReturnTest, TheReopenedDeviceKeepsTheFormatTheSoundsWereDecodedFor) 
   EXPECT_EQ(Mix_Playing(MusicChannel), 1);
   Deal();
   EXPECT_EQ(Mix_Playing(EffectsChannel), 1);
+}
+
+// A driver that never reports the loss of its server (SDL's PipeWire driver)
+// goes on saying the device plays; only the mixer, no longer asked for
+// sound, tells. A paused device plays that silence.
+struct SilentDeviceTest : GameFixture {
+  TAudioDevice::TClock::time_point now{};
+  int attempts = 0;
+
+  void SetUp() override {
+    GameFixture::SetUp();
+    UseDataFile();
+    TAudioDevice& audio = screen->FAudio;
+    audio.FNow = [this] { return now; };
+    audio.FRunAside = [](std::function<void()> work) {
+      work();
+      return true;
+    };
+    audio.FReopen = [this, reopen = audio.FReopen](const TAudioDevice::TOpening& opening) {
+      ++attempts;
+      return reopen(opening);
+    };
+  }
+
+  void TearDown() override {
+    screen.reset();
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr) > 0)
+      Mix_CloseAudio();
+  }
+
+  static SDL_AudioDeviceID MixerDevice() {
+    for (SDL_AudioDeviceID device = 2; device <= 16; ++device)
+      if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
+        return device;
+    return 0;
+  }
+};
+
+TEST_F(SilentDeviceTest, ADeviceThatNoLongerMixesIsOpenedAgain) {
+  screen->Activate();
+  ASSERT_TRUE(screen->FAudio.Playable());
+  const SDL_AudioDeviceID device = MixerDevice();
+  ASSERT_NE(device, 0u);
+  SDL_PauseAudioDevice(device, 1);
+  Tick();
+  ClearRecords();
+
+  now += TAudioDevice::SilentDeviceTime - std::chrono::milliseconds(1);
+  Tick(TAudioDevice::ReopenTicks);
+  EXPECT_EQ(attempts, 0) << "a fresh stream may be slow to be asked for sound";
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED) << "SDL says nothing";
+
+  now += std::chrono::milliseconds(1);
+  Tick(2);
+  EXPECT_EQ(attempts, 1);
+  ASSERT_TRUE(screen->FAudio.Playable());
+  EXPECT_EQ(SoundNames(), std::vector<QString>{"music.ogg"});
+  EXPECT_EQ(SDL_GetAudioDeviceStatus(MixerDevice()), SDL_AUDIO_PLAYING);
+
+  // The reopened device has its own time from its opening to mix.
+  SDL_PauseAudioDevice(MixerDevice(), 1);
+  now += TAudioDevice::SilentDeviceTime - std::chrono::milliseconds(1);
+  Tick(TAudioDevice::ReopenTicks);
+  EXPECT_EQ(attempts, 1);
 }
 
 } // namespace

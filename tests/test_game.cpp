@@ -226,7 +226,7 @@ TEST_F(SequencerTest, TheBetRisesToFiveOverBothChances) {
   EXPECT_EQ(screen->LabelScore->text(), "5");
 }
 
-struct ResultCase {
+struct TResultCase {
   std::vector<int> Player, Dealer;
   const char* Text;
   const char* Sound;
@@ -234,12 +234,12 @@ struct ResultCase {
 };
 
 TEST_F(SequencerTest, ResultTextsAndSounds) {
-  const ResultCase cases[] = {
+  const TResultCase cases[] = {
       {Straight, FullHouse, "You win!", "player_wins.wav", 11, 99},
       {Rubbish, FullHouse, "Dealer wins!", "dealer_wins.wav", 9, 101},
       {FullHouse, OtherFullHouse, "It's a draw!", "draw.wav", 10, 100},
   };
-  for (const ResultCase& c : cases) {
+  for (const TResultCase& c : cases) {
     SetUp();
     screen->Activate();
     PlayTurn(c.Player, c.Dealer);
@@ -250,7 +250,7 @@ TEST_F(SequencerTest, ResultTextsAndSounds) {
   }
 }
 
-struct EndCase {
+struct TEndCase {
   const char* Name;
   std::int32_t Money, Bank; // before the minimum bet
   int Raises;
@@ -260,7 +260,7 @@ struct EndCase {
 };
 
 TEST_F(SequencerTest, AGameEndsAtExactlyZero) {
-  const EndCase cases[] = {
+  const TEndCase cases[] = {
       {"money 1, lost", 1, 100, 0, Rubbish, FullHouse, "You lost all your money", 10, 100},
       {"bank 2, bet 2 won", 10, 2, 1, Straight, FullHouse, "You beat the bank!", 10, 100},
       {"both zero: money first", 1, -1, 0, Rubbish, FullHouse, "You lost all your money", 10, 100},
@@ -269,7 +269,7 @@ TEST_F(SequencerTest, AGameEndsAtExactlyZero) {
       {"money 1, won", 1, 100, 0, Straight, FullHouse, "", 2, 99},
       {"money 1, draw", 1, 100, 0, FullHouse, OtherFullHouse, "", 1, 100},
   };
-  for (const EndCase& c : cases) {
+  for (const TEndCase& c : cases) {
     SCOPED_TRACE(c.Name);
     SetUp();
     screen->Activate();

@@ -25,6 +25,8 @@ struct TToldEvent {
   QAccessible::Event Type;
   QString Name;
   bool CheckedChanged;
+  // What an announcement says.
+  QString Message;
 };
 
 struct AccessibleTest : GameFixture {
@@ -40,7 +42,16 @@ struct AccessibleTest : GameFixture {
       bool checked = false;
       if (event.type() == QAccessible::StateChanged)
         checked = static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
-      told.push_back({event.type(), target ? target->text(QAccessible::Name) : QString(), checked});
+      QString message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+      if (event.type() == QAccessible::Announcement) {
+        const auto& announcement = static_cast<QAccessibleAnnouncementEvent&>(event);
+        EXPECT_EQ(announcement.politeness(), QAccessible::AnnouncementPoliteness::Polite)
+            << "an announcement waits for what is being said";
+        message = announcement.message();
+      }
+#endif
+      told.push_back({event.type(), target ? target->text(QAccessible::Name) : QString(), checked, message});
     };
     screen->FAnnouncer->FSay = [this](const QString& sentence) { said.push_back(sentence); };
     QAccessible::setActive(true);
@@ -66,15 +77,6 @@ struct AccessibleTest : GameFixture {
     return false;
   }
 };
-
-TEST(CardNames, ValueAndSuitInWords) {
-  EXPECT_EQ(CardName(1, 1), "Ace of diamonds");
-  EXPECT_EQ(CardName(2, 2), "Two of clubs");
-  EXPECT_EQ(CardName(5, 3), "Five of hearts");
-  EXPECT_EQ(CardName(6, 4), "Six of spades");
-  for (auto [value, suit] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 5}})
-    EXPECT_EQ(CardName(value, suit), "") << value << "," << suit;
-}
 
 TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
   screen->Activate();
@@ -401,10 +403,38 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
   screen->Activate();
   EXPECT_EQ(screen->focusProxy(), screen->PaintBoxScreen);
   EXPECT_EQ(screen->PaintBoxScreen->focusPolicy(), Qt::TabFocus) << "a click never takes the focus";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Announced once the table is back and has the focus, not read as the
+  // table's description.
+  Deal();
+  screen->ImageBetClick();
+  Tick();
+  EXPECT_EQ(Table()->text(QAccessible::Description), "");
+  screen->hide();
+  screen->show();
+  told.clear();
+  Tick(2);
+  const auto announced = [this] {
+    Names messages;
+    for (const TToldEvent& event : told)
+      if (event.Type == QAccessible::Announcement)
+        messages.push_back(event.Message);
+    return messages;
+  };
+  EXPECT_EQ(announced(), Names{"Select cards and/or accept. Bet 2, money 8, bank 100."});
+  // What the game says as the table comes back is news enough.
+  screen->hide();
+  screen->show();
+  told.clear();
+  screen->FAnnouncer->Status("Increase bet and/or accept");
+  Tick(2);
+  EXPECT_EQ(announced(), Names{});
+#else
   EXPECT_EQ(Table()->text(QAccessible::Description), "Money 10, bank 100.");
   Deal();
   screen->ImageBetClick();
   EXPECT_EQ(Table()->text(QAccessible::Description), "Select cards and/or accept. Bet 2, money 8, bank 100.");
+#endif
 }
 
 // A screen reader that met the table while its page was hidden hears of
@@ -422,6 +452,42 @@ TEST_F(AccessibleTest, ShowingThePageTellsWhatIsOnIt) {
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, PlayerCard(1)->text(QAccessible::Name)));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's announcements carry the sentence from the table itself, with no
+// object of its own that a screen reader would name first.
+TEST_F(AccessibleTest, AnAnnouncementIsTheSentenceAlone) {
+  screen->Activate();
+  Deal();
+  const QImage before = screen->grab().toImage();
+  told.clear();
+  for (const char* sentence : {"One.", "Two.", ""})
+    screen->FAccessibility->Announce(QString::fromLatin1(sentence));
+  const auto announced = [this] {
+    Names messages;
+    for (const TToldEvent& event : told)
+      if (event.Type == QAccessible::Announcement) {
+        EXPECT_EQ(event.Name, "Table");
+        messages.push_back(event.Message);
+      }
+    return messages;
+  };
+  EXPECT_EQ(announced(), (Names{"One.", "Two."}));
+  EXPECT_EQ(screen->grab().toImage(), before);
+  // Said while the page is away, only the latest is said, once, on the
+  // first tick after the page is back, when the table has the focus.
+  told.clear();
+  screen->hide();
+  screen->FAccessibility->Announce("Four.");
+  screen->FAccessibility->Announce("Five.");
+  Tick();
+  screen->show();
+  EXPECT_EQ(announced(), Names{});
+  Tick();
+  EXPECT_EQ(announced(), Names{"Five."});
+  Tick();
+  EXPECT_EQ(announced(), Names{"Five."});
+}
+#else
 // The sentence is the name of a notification that is hidden and shown
 // again; two take turns. They have no size, so the table looks the same.
 TEST_F(AccessibleTest, AnAnnouncementIsANotificationShownAgain) {
@@ -457,6 +523,7 @@ TEST_F(AccessibleTest, AnAnnouncementIsANotificationShownAgain) {
       shown.push_back(Of(notice)->text(QAccessible::Name));
   EXPECT_EQ(shown, Names{"Five."});
 }
+#endif
 
 // Without a screen reader nothing is looked at or told.
 TEST_F(AccessibleTest, NothingIsToldWhileNoScreenReaderListens) {
@@ -467,7 +534,11 @@ TEST_F(AccessibleTest, NothingIsToldWhileNoScreenReaderListens) {
   for (const TToldEvent& event : told)
     EXPECT_NE(event.Type, QAccessible::ObjectShow);
   screen->FAccessibility->Announce("Heard by nobody.");
+  screen->show();
+  Tick();
   EXPECT_TRUE(screen->findChildren<QWidget*>("Announcement").isEmpty());
+  for (const TToldEvent& event : told)
+    EXPECT_TRUE(event.Message.isEmpty());
 }
 
 TEST(OtherScreens, TheirTextsAndPicturesHaveNames) {

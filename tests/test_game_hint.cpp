@@ -255,7 +255,7 @@ TEST(HintWindow, NothingOnTheIntroHelpOrAboutScreens) {
   window.IntroDone();
   testing::internal::GetCapturedStderr();
   window.FrameGame->Timer->stop();
-  for (int tick = 0; window.FrameGame->FPhase != PhasePlayerChooses; ++tick)
+  while (window.FrameGame->FPhase != PhasePlayerChooses)
     window.FrameGame->TimerTimer();
   ASSERT_EQ(window.StatusPanel->text(), PromptSelect);
   for (QAction* screen : {window.MenuHelpHowToPlay, window.MenuHelpAbout}) {

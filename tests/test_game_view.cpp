@@ -301,19 +301,19 @@ TEST_F(ViewTest, TheBetButtonClicksOncePerClickNotPerDoubleClick) {
   EXPECT_EQ(screen->FRules.FBet, 3);
 }
 
-struct HitCase {
+struct THitCase {
   int X, Y;
   int Slot; // 0: no card
   Qt::MouseButton Button;
 };
 
 TEST_F(ViewTest, TheHitRectanglesOfThePlayersCards) {
-  const HitCase cases[] = {
+  const THitCase cases[] = {
       {34, 170, 1, Qt::LeftButton},  {84, 170, 0, Qt::LeftButton},   {34, 240, 0, Qt::LeftButton},
       {307, 239, 5, Qt::LeftButton}, {83, 239, 1, Qt::RightButton},  {33, 170, 0, Qt::LeftButton},
       {90, 169, 0, Qt::LeftButton},  {90, 170, 2, Qt::MiddleButton}, {40, 50, 0, Qt::LeftButton},
   };
-  for (const HitCase& c : cases) {
+  for (const THitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);
     SetUp();
     Deal();

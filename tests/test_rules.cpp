@@ -45,13 +45,13 @@ struct RulesFixture : testing::Test {
   }
 };
 
-struct RankCase {
+struct TRankCase {
   std::vector<int> values;
   THandRank rank;
 };
 
 TEST(RankHand, EveryCategoryFromItsValues) {
-  const RankCase cases[] = {
+  const TRankCase cases[] = {
       {{1, 2, 3, 4, 5}, RankStraight},     {{2, 3, 4, 5, 6}, RankStraight},
       {{5, 3, 1, 4, 2}, RankStraight},     {{6, 2, 5, 3, 4}, RankStraight},
       {{1, 2, 3, 4, 6}, RankRubbish},      {{1, 2, 3, 5, 6}, RankRubbish},
@@ -227,13 +227,13 @@ TEST_F(RulesFixture, DrawReplacesMarkedCardsWithNewOnes) {
   }
 }
 
-struct DealerCase {
+struct TDealerCase {
   std::vector<int> values;
   std::vector<int> marked;
 };
 
 TEST_F(RulesFixture, DealerMarksEveryCardWhoseValueOccursOnce) {
-  const DealerCase cases[] = {
+  const TDealerCase cases[] = {
       {{1, 2, 3, 4, 5}, {1, 2, 3}}, // Straight: slots 1 to 3
       {{6, 4, 1, 2, 3}, {1, 2, 3}}, // Rubbish with five values: slots 1 to 3
       {{2, 5, 1, 2, 4}, {2, 3, 5}}, // Pair: the three outside the pair
@@ -253,14 +253,14 @@ TEST_F(RulesFixture, DealerMarksEveryCardWhoseValueOccursOnce) {
   }
 }
 
-struct SettleCase {
+struct TSettleCase {
   std::int32_t money, bank, bet;
   THandRank player, dealer;
   std::int32_t moneyAfter, bankAfter;
 };
 
 TEST(Settle, MovesTheBetByTheRanksWithoutClamping) {
-  const SettleCase cases[] = {
+  const TSettleCase cases[] = {
       {9, 100, 1, RankPair, RankRubbish, 11, 99},         // win
       {9, 100, 1, RankRubbish, RankPair, 9, 101},         // loss
       {9, 100, 1, RankPair, RankPair, 10, 100},           // draw

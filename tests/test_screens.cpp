@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -110,18 +109,18 @@ TEST(ScreenBase, EmptyDoneReportIsNotInvoked) {
 
 // --- The intro ---------------------------------------------------------------
 
-struct IntroStep {
+struct TIntroStep {
   int events; // timer events handled since Activate
   bool logo, presents, title;
   int reports;
 };
 
-class IntroSequence : public testing::TestWithParam<IntroStep> {};
+class IntroSequence : public testing::TestWithParam<TIntroStep> {};
 
 // The intro acts on the count before the base step adds to it, so the action
 // for count N comes with event N + 1.
 TEST_P(IntroSequence, ShowsTheRightPicturesAfterEachEvent) {
-  const IntroStep step = GetParam();
+  const TIntroStep step = GetParam();
   TFrameIntro intro;
   intro.Timer->stop();
   int reports = 0;
@@ -143,12 +142,12 @@ TEST_P(IntroSequence, ShowsTheRightPicturesAfterEachEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, IntroSequence,
-    testing::Values(IntroStep{0, false, false, false, 0}, IntroStep{1, false, false, false, 0},
-                    IntroStep{30, false, false, false, 0}, IntroStep{31, true, false, false, 0},
-                    IntroStep{80, true, false, false, 0}, IntroStep{81, true, true, false, 0},
-                    IntroStep{160, true, true, false, 0}, IntroStep{161, false, false, true, 0},
-                    IntroStep{260, false, false, true, 0}, IntroStep{261, false, false, true, 1},
-                    IntroStep{400, false, false, true, 1}));
+    testing::Values(TIntroStep{0, false, false, false, 0}, TIntroStep{1, false, false, false, 0},
+                    TIntroStep{30, false, false, false, 0}, TIntroStep{31, true, false, false, 0},
+                    TIntroStep{80, true, false, false, 0}, TIntroStep{81, true, true, false, 0},
+                    TIntroStep{160, true, true, false, 0}, TIntroStep{161, false, false, true, 0},
+                    TIntroStep{260, false, false, true, 0}, TIntroStep{261, false, false, true, 1},
+                    TIntroStep{400, false, false, true, 1}));
 
 TEST(Intro, ControlsStartHiddenAtTheirPlaces) {
   TFrameIntro intro;
@@ -165,20 +164,20 @@ TEST(Intro, ControlsStartHiddenAtTheirPlaces) {
 // A press of any button on the black screen or on whatever it shows ends the
 // intro at once.
 TEST_F(WindowFixture, MousePressAnywhereOnTheIntroSkipsIt) {
-  struct Case {
+  struct TCase {
     const char* name;
     int events;
     std::function<QWidget*(TFrameIntro&)> target;
     Qt::MouseButton button;
   };
-  const Case cases[] = {
+  const TCase cases[] = {
       {"black screen", 5, [](TFrameIntro& i) -> QWidget* { return &i; }, Qt::LeftButton},
       {"black screen, right button", 0, [](TFrameIntro& i) -> QWidget* { return &i; }, Qt::RightButton},
       {"logo", 31, [](TFrameIntro& i) -> QWidget* { return i.ImageLogo; }, Qt::LeftButton},
       {"presents", 81, [](TFrameIntro& i) -> QWidget* { return i.LabelPresents; }, Qt::MiddleButton},
       {"title", 161, [](TFrameIntro& i) -> QWidget* { return i.ImageTitle; }, Qt::LeftButton},
   };
-  for (const Case& c : cases) {
+  for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     window = std::make_unique<TFormScreen>();
     SetUp();
@@ -258,7 +257,7 @@ TEST_F(WindowFixture, StartsOnTheIntroWithFixedLayout) {
 enum class TScreenId { Intro, Game, Help, About };
 enum class TInput { IntroDone, Esc, F1, New, HowToPlay, About };
 
-struct Switch {
+struct TSwitch {
   const char* name;
   TScreenId from;
   TInput input;
@@ -269,7 +268,7 @@ struct Switch {
 // Every switch of screens the window knows, taken from a screen reached the
 // way a user reaches it.
 TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
-  const Switch table[] = {
+  const TSwitch table[] = {
       {"intro done", TScreenId::Intro, TInput::IntroDone, TScreenId::Game, true},
       {"Esc during the intro", TScreenId::Intro, TInput::Esc, TScreenId::Intro, false},
       {"F1 during the intro", TScreenId::Intro, TInput::F1, TScreenId::Intro, false},
@@ -293,7 +292,7 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
       {"About on help", TScreenId::Help, TInput::About, TScreenId::About, true},
       {"About on about", TScreenId::About, TInput::About, TScreenId::About, true},
   };
-  for (const Switch& row : table) {
+  for (const TSwitch& row : table) {
     SCOPED_TRACE(row.name);
     window = std::make_unique<TFormScreen>();
     SetUp();
@@ -473,9 +472,10 @@ TEST_F(WindowFixture, HelpAndAboutLookAsTheirReferences) {
   ExpectHelpAndAboutAsReferences(*window, QStringLiteral("1x"));
 }
 
-// Down reads the rules line by line as they are shown, from the first line
-// to the last, and Up goes back a line; the cursor's place, the line at it
-// and each move are what a screen reader reads.
+// Down reads the rules line by line as they were written, from the first
+// line to the last, each from its start, never the tail of a line that wraps
+// in the box; Up goes back a line. The cursor's place, the line at it and
+// each move are what a screen reader reads.
 TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
   ShowActive();
   window->IntroDone();
@@ -510,15 +510,15 @@ TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
   Key(Qt::Key_Up);
   const int back = text->cursorPosition();
 
-  // Every line shown, wrapped lines and empty ones included, in order.
-  int shownLines = 0;
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-    shownLines += block.layout()->lineCount();
-  EXPECT_EQ(int(read.size()), shownLines);
-  EXPECT_TRUE(read[0].startsWith("Druvelo is a simple gambling game")) << read[0].toStdString();
-  EXPECT_TRUE(read.back().startsWith("or if the player is out of money.")) << read.back().toStdString();
-  const auto letters = [](QString all) { return all.remove(QRegularExpression(QStringLiteral("\\s"))); };
-  EXPECT_EQ(letters(read.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  // Every line of the rules, empty ones included, in order, each read from
+  // its start: the first line wraps in the box, and its tail is passed over.
+  ASSERT_GT(memo->document()->firstBlock().layout()->lineCount(), 1) << "no wrapped line to pass over";
+  ASSERT_EQ(read.size(), TFrameHelp::HelpLines.size());
+  for (qsizetype line = 0; line < read.size(); ++line) {
+    EXPECT_EQ(places[line], memo->document()->findBlockByNumber(int(line)).position());
+    EXPECT_TRUE(TFrameHelp::HelpLines[line].startsWith(read[line].trimmed())) << read[line].toStdString();
+    EXPECT_EQ(read[line].isEmpty(), TFrameHelp::HelpLines[line].isEmpty()) << line;
+  }
   EXPECT_EQ(back, places[places.size() - 2]) << "Up goes back to the line before";
   std::vector<int> expected(places.begin() + 1, places.end());
   expected.push_back(back);

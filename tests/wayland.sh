@@ -49,7 +49,7 @@ if [ -s "$shots/messages.log" ]; then
   cat "$shots/messages.log" >&2
   fail "the game printed warnings on Wayland"
 fi
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("druvelo")' "$shots/game.log" ||
+logged "$shots/game.log" xdg_toplevel 'set_app_id("druvelo")' ||
   fail "the window's application id is not the desktop entry's, druvelo"
 
 # Qt's own frame would widen every buffer by its borders and put a maximise
@@ -66,26 +66,13 @@ shot=$(ls "$shots"/wayland-screenshot*.png | head -n 1)
 mv "$shot" "$shots/table.png"
 shot=$shots/table.png
 
-# The table's green fills most of the 410 x 310 screen area, and the dealt
-# cards show white faces.
-table=$(table_pixels "$shot")
-faces=$(count_pixels "$shot" '(r>0.95&&g>0.95&&b>0.95)?1:0')
-echo "wayland: $table table pixels, $faces white pixels"
-[ "$table" -gt 40000 ] || fail "no table in the screenshot ($shot)"
-[ "$faces" -gt 5000 ] || fail "no dealt cards in the screenshot ($shot)"
+shows_deal "$shot" || fail "the screenshot shows no deal ($shot)"
 
-# Where weston put the window, from its scene graph; there the window's own
-# bar shows its buttons at the right, and below it the menu bar's right half
-# is empty above its bottom line: one title bar.
+# Where weston put the window, from its scene graph.
 read -r x y < <(WAYLAND_DISPLAY=$socket timeout 20 weston-debug scene-graph 2>/dev/null |
   grep -A 1 "top-level window 'Druvelo'" | sed -n 's/.*position: (\([0-9]*\), \([0-9]*\)).*/\1 \2/p') || true
 [ -n "${x:-}" ] || fail "weston's scene graph has no window Druvelo"
-menu=$((height - own_bar_height - client_height))
-bar_colours=$(colours "$shot" "$((width - menu_right))x${own_bar_height}+$((x + menu_right))+$y")
-menu_colours=$(colours "$shot" "$((width - menu_right))x$((menu - 1))+$((x + menu_right))+$((y + own_bar_height))")
-echo "wayland: the window at $x,$y; its title bar's right half in $bar_colours colours, the menu bar's in $menu_colours"
-[ "$bar_colours" -gt 2 ] || fail "the window shows no title bar of its own ($shot)"
-[ "$menu_colours" = 1 ] || fail "a second title bar lies below the window's own ($shot)"
+own_title_bar_once "$shot" "$x" "$y" || fail "the window does not show its own title bar once ($shot)"
 
 stop_game
 echo "wayland: intro, deal and table seen on the compositor"

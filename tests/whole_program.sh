@@ -14,25 +14,26 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 fail() {
   echo "whole program: $*" >&2
-  import -window root "$shots/failure.png" 2>/dev/null || true
+  image_import -window root "$shots/failure.png" 2>/dev/null || true
   exit 1
 }
 
 source "$here/game_window.sh"
+source "$here/imagemagick.sh"
 start_game ./druvelo || fail "the window did not appear"
 # The screens sit below the menu bar, inside the panel's one-pixel bevel.
 originX=$((X + 1))
 originY=$((Y + menu + 1))
 CardArea=65
 
-snap() { import -window root "$shots/$1.png"; }
+snap() { image_import -window root "$shots/$1.png"; }
 # The colour of a screen point as "r,g,b", from the last snapshot.
 pixel() {
-  convert "$shots/$1.png" -format "%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.r)],%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.g)],%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.b)]" info:
+  image_convert "$shots/$1.png" -format "%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.r)],%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.g)],%[fx:int(255*p{$((originX + $2)),$((originY + $3))}.b)]" info:
 }
 # How many near-white pixels a rectangle of the screen holds.
 white_in() {
-  convert "$shots/$1.png" -crop "${4}x${5}+$((originX + $2))+$((originY + $3))" +repage \
+  image_convert "$shots/$1.png" -crop "${4}x${5}+$((originX + $2))+$((originY + $3))" +repage \
     -fx '(r>0.9&&g>0.9&&b>0.9)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 click() { xdotool mousemove $((originX + $1)) $((originY + $2)) click 1; }

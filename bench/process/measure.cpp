@@ -396,7 +396,10 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
 int Frames(TScreenWatch& watch, int seconds, const TProgram& program) {
   const pid_t pid = Spawn({program.Path});
   const TScreenWatch::TFirstFrame first = watch.WaitFirstFrame(pid, FirstFrameTimeoutMs);
-  for (long long time : watch.Frames({first.Target}, seconds * 1000)[first.Target])
+  // Held in a variable: inside a range-for, the map that Frames returns would
+  // die as soon as its element was taken, before the loop reads it.
+  std::map<Window, std::vector<long long>> frames = watch.Frames({first.Target}, seconds * 1000);
+  for (long long time : frames[first.Target])
     std::printf("%lld\n", time);
   Stop(pid);
   return first.Target ? 0 : 1;

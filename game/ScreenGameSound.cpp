@@ -1,0 +1,195 @@
+// The game screen's sounds: the audio device opened at the first activation,
+// the sounds decoded from data.dat and where that file is looked for, and
+// each sound started on its channel as the turn goes on.
+
+#include "archive/Resources.h"
+#include "game/ScreenGame.h"
+#include "sound/Mixer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+// The audio device: 44100 Hz, signed 16-bit samples low byte first, stereo,
+// a buffer of 4096 samples.
+constexpr int AudioRate = 44100;
+constexpr Uint16 AudioFormat = AUDIO_S16LSB;
+constexpr int AudioChannels = 2;
+constexpr int AudioBuffer = 4096;
+static_assert(AudioFormat == 0x8010);
+
+// The music plays under the effects, which take turns on a channel of their
+// own: a new effect cuts off the one before it.
+constexpr int MusicChannel = 0;
+constexpr int EffectsChannel = 1;
+constexpr int MusicVolume = 48;
+constexpr int EffectsVolume = 128;
+constexpr int PlayOnce = 0;
+constexpr int LoopForever = -1;
+constexpr int NoTimeLimit = -1;
+
+const char* const DataFileName = "data.dat";
+
+struct TSoundEntry {
+  const char* Name;
+  Mix_Chunk* TFrameGame::*Field;
+  int Channel;
+  int Loops;
+};
+
+// The sounds in the order they are decoded.
+const TSoundEntry Sounds[] = {
+    {"bet.wav", &TFrameGame::FSoundBet, EffectsChannel, PlayOnce},
+    {"select.wav", &TFrameGame::FSoundSelect, EffectsChannel, PlayOnce},
+    {"shuffle.wav", &TFrameGame::FSoundShuffle, EffectsChannel, PlayOnce},
+    {"player_wins.wav", &TFrameGame::FSoundPlayerWins, EffectsChannel, PlayOnce},
+    {"dealer_wins.wav", &TFrameGame::FSoundDealerWins, EffectsChannel, PlayOnce},
+    {"draw.wav", &TFrameGame::FSoundDraw, EffectsChannel, PlayOnce},
+    {"accept.wav", &TFrameGame::FSoundAccept, EffectsChannel, PlayOnce},
+    {"music.ogg", &TFrameGame::FMusic, MusicChannel, LoopForever},
+};
+
+void Warn(const QString& text) { std::fprintf(stderr, "druvelo: %s\n", qPrintable(text)); }
+
+// The decoded sounds belong to the whole run: nothing frees them, and they go
+// with the process. A list that lives as long as the process keeps them
+// reachable after the window that played them is gone.
+void KeepForTheRun(Mix_Chunk* sound) {
+  static auto* const kept = new std::vector<Mix_Chunk*>;
+  kept->push_back(sound);
+}
+
+// A sound server's volume control lists the stream under the game's name, its
+// role and its icon, where a player turns the game down. SDL passes the role
+// on to PipeWire only, which spells it "Game"; PulseAudio takes the role,
+// spelt "game", and the icon from the client's properties in the
+// environment. PipeWire's streams take the icon from PIPEWIRE_PROPS, whose
+// later keys win, so the user's own properties there come after the icon.
+// What the user set (the SDL hints, PULSE_PROP_..., PIPEWIRE_PROPS) wins.
+const char* const StreamAppName = "Druvelo";
+const char* const StreamName = "Music and effects";
+const char* const StreamIcon = "druvelo";
+const char* const PipeWireStreamRole = "Game";
+const char* const ServerProperties[][2] = {
+    {"PULSE_PROP_media.role", "game"},
+    {"PULSE_PROP_application.icon_name", StreamIcon},
+};
+const char* const PipeWireProperties = "PIPEWIRE_PROPS";
+
+void NameAudioStream() {
+  SdlSetHintWithPriority(SDL_HINT_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName, SDL_HINT_NORMAL);
+  SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, PipeWireStreamRole, SDL_HINT_NORMAL);
+  for (const auto& [variable, value] : ServerProperties)
+    if (!qEnvironmentVariableIsSet(variable))
+      qputenv(variable, value);
+  QByteArray user = qgetenv(PipeWireProperties).trimmed();
+  if (user.startsWith('{') && user.endsWith('}'))
+    user = user.mid(1, user.size() - 2);
+  qputenv(PipeWireProperties, "{ application.icon-name = " + QByteArray(StreamIcon) + ' ' + user + " }");
+}
+
+} // namespace
+
+// SDL would catch Ctrl+C and SIGTERM once the device is open, and the program
+// would then ignore them; it is told to leave them alone.
+void TFrameGame::OpenAudio() {
+  SdlSetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  NameAudioStream();
+  if (!FAudio.Open(AudioRate, AudioFormat, AudioChannels, AudioBuffer)) {
+    Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SdlGetError())));
+    FMessage(QStringLiteral("No sound"));
+  }
+}
+
+// Whatever is missing stays silent: no archive, an archive that does not
+// load, a missing entry or one that does not decode leaves that sound null.
+void TFrameGame::LoadSounds() {
+  FResources = std::make_unique<TResources>();
+  const QString path = FFindData ? FFindData() : QString();
+  bool loaded = false;
+  if (path.isEmpty())
+    Warn(QStringLiteral("%1 not found in the working directory, beside the program or in %2; "
+                        "playing without sound")
+             .arg(QString::fromLatin1(DataFileName), InstalledDataDir()));
+  else if (!(loaded = FResources->Load(QFile::encodeName(path).toStdString())))
+    Warn(QStringLiteral("%1: not a readable sound archive; playing without sound").arg(path));
+  for (const TSoundEntry& entry : Sounds) {
+    this->*entry.Field = nullptr;
+    if (!loaded)
+      continue;
+    const TResource* resource = FResources->Find(entry.Name);
+    if (!resource || !resource->FData || resource->FSize <= 0) {
+      Warn(QStringLiteral("%1: no entry %2").arg(path, QString::fromLatin1(entry.Name)));
+      continue;
+    }
+    SDL_RWops* stream = SdlRwFromMem(resource->FData, resource->FSize);
+    if (stream)
+      this->*entry.Field = MixLoadWavRw(stream, 1);
+    if (this->*entry.Field)
+      KeepForTheRun(this->*entry.Field);
+    if (!(this->*entry.Field) && FAudio.Playable())
+      Warn(QStringLiteral("%1: %2 does not decode: %3")
+               .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SdlGetError())));
+  }
+  SetVolumes();
+  // Decoding the music passes through buffers several times its final size;
+  // the memory they took goes back to the system rather than stay with the
+  // process for the rest of the run.
+  malloc_trim(0);
+}
+
+// The game's data directory of an installed game, found from the program's
+// own directory, so that the same program works wherever it is installed.
+QString TFrameGame::InstalledDataDir() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(DRUVELO_DATA_DIR_FROM_BIN));
+}
+
+QString TFrameGame::FindDataFile() {
+  const QString name = QString::fromLatin1(DataFileName);
+  const QStringList places = {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                              InstalledDataDir()};
+  for (const QString& place : places) {
+    const QFileInfo file(QDir(place), name);
+    if (file.isFile())
+      return file.filePath();
+  }
+  return QString();
+}
+
+// Every sound starts from its beginning on its channel; a sound that could
+// not be decoded starts nothing.
+void TFrameGame::StartSound(Mix_Chunk* TFrameGame::*sound) {
+  for (const TSoundEntry& entry : Sounds) {
+    if (entry.Field != sound)
+      continue;
+    if (FOnSound)
+      FOnSound(entry.Channel, QString::fromLatin1(entry.Name), entry.Loops);
+    if (this->*sound && FAudio.Playable())
+      MixPlayChannelTimed(entry.Channel, this->*sound, entry.Loops, NoTimeLimit);
+    return;
+  }
+}
+
+void TFrameGame::SetVolumes() {
+  MixVolume(MusicChannel, MusicVolume);
+  MixVolume(EffectsChannel, EffectsVolume);
+}
+
+// A device opened again after the sound server came back has fresh channels
+// at full volume and silent: the volumes are set again and the music starts
+// again from its beginning. The turn's effects come back with its next event.
+void TFrameGame::KeepSoundPlaying() {
+  if (!FAudio.TickReturned())
+    return;
+  SetVolumes();
+  StartSound(&TFrameGame::FMusic);
+}
