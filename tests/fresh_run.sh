@@ -34,7 +34,7 @@ log=$(mktemp "${TMPDIR:-/tmp}/druvelo-run.XXXXXX")
 trap 'rm -f "$log"' EXIT
 before=$(in_root dpkg-query --show --showformat '${Package}\n' | sort)
 started=$SECONDS
-in_root sh -c 'cd /root/druvelo && scripts/run' >"$log" 2>&1 ||
+in_root CI="${CI:-}" sh -c 'cd /root/druvelo && scripts/run' >"$log" 2>&1 ||
   { tail -n 40 "$log" >&2; fail "scripts/run failed"; }
 seconds=$((SECONDS - started))
 after=$(in_root dpkg-query --show --showformat '${Package}\n' | sort)
