@@ -6,10 +6,9 @@
 // tell (SDL's PipeWire driver), the mixer is simply no longer asked for sound;
 // it is then opened again by itself as soon as the server is back, so that
 // the player hears the game again without restarting it. Opening a device can
-// take hundreds of
-// milliseconds (and closing a lost one a quarter of a second), so each
-// attempt runs beside the user-interface thread, which only asks a cheap
-// question on each tick.
+// take hundreds of milliseconds (and closing a lost one a quarter of a
+// second), so each attempt runs beside the user-interface thread, which only
+// asks a cheap question on each tick.
 
 #include <chrono>
 #include <cstdint>
