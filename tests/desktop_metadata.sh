@@ -6,7 +6,8 @@
 # and the entry's Comment is the metainfo's summary.
 # Their translations: po/druvelo.pot holds the texts the templates hold now,
 # every language of po/LINGUAS has its .po with each of those texts
-# translated, none fuzzy, and no .po lies outside LINGUAS; the installed entry
+# translated, none fuzzy, and no .po lies outside LINGUAS, nor a language of
+# the program's own translations (i18n/*.ts); the installed entry
 # and metainfo carry each language for every text, and the name stays
 # Druvelo.
 # Usage: tests/desktop_metadata.sh BUILD_DIR
@@ -48,6 +49,16 @@ for language in $languages; do
   esac
   # A .po that lacks a text altogether is not counted as untranslated.
   msgcmp --no-fuzzy-matching "$file" "$po/druvelo.pot" || fail "po/$language.po lacks the translation of a text"
+done
+# Every language the program speaks (its Qt Linguist files, English aside)
+# is also the desktop's: po/LINGUAS names it, or names its language without
+# the region.
+for ts in "$po"/../i18n/*.ts; do
+  [ -f "$ts" ] || continue
+  language=$(sed -n 's/.*<TS [^>]*language="\([^"]*\)".*/\1/p' "$ts" | head -n 1)
+  case "$language" in "" | en | en_*) continue ;; esac
+  grep -qxF -e "$language" -e "${language%%_*}" <<<"$languages" ||
+    fail "the program speaks $language ($(basename "$ts")), which po/LINGUAS does not name"
 done
 
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
