@@ -34,7 +34,7 @@ msgcmp --no-fuzzy-matching --use-untranslated "$po/druvelo.pot" "$stage/current.
 msgcmp --no-fuzzy-matching --use-untranslated "$stage/current.pot" "$po/druvelo.pot" ||
   fail "po/druvelo.pot holds texts the templates no longer have: run cmake --build BUILD_DIR --target update_po"
 
-languages=$(sed 's/#.*//' "$po/LINGUAS" | tr -s ' \t' '\n\n' | sed '/^$/d')
+languages=$(sed 's/#.*//' "$po/LINGUAS" | tr -s ' \t' '\n' | sed '/^$/d')
 [ -n "$languages" ] || fail "po/LINGUAS names no language"
 for file in "$po"/*.po; do
   language=$(basename "$file" .po)
