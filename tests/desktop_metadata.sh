@@ -76,17 +76,28 @@ summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$metainfo")
 ! grep -q '^Name\[' "$desktop" || fail "the desktop entry translates the name Druvelo"
 ! grep -q '<name xml:lang=' "$metainfo" || fail "the metainfo translates the name Druvelo"
 # msgfmt writes each translated element of the metainfo on a line of its own,
-# beside its English one.
+# beside its English one. It names a language with a region as gettext does
+# (pt_BR, zh_CN) up to gettext 0.21, as BCP 47 does (pt-BR, zh-Hans-CN) from
+# Debian 13's gettext on.
+xml_language() {
+  local base=${1%%_*}
+  if [ "$base" = "$1" ]; then
+    echo "$1"
+  else
+    echo "$base(_${1#*_}|(-[A-Z][a-z]{3})?-${1#*_})"
+  fi
+}
 english=$(grep -cE '<(summary|p|caption)>' "$metainfo")
 for language in $languages; do
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no $key in $language"
   done
-  translated=$(grep -cF "xml:lang=\"$language\"" "$metainfo" || true)
+  tag="xml:lang=\"$(xml_language "$language")\""
+  translated=$(grep -cE "$tag" "$metainfo" || true)
   [ "$translated" -eq "$english" ] ||
     fail "the metainfo has $translated of its $english texts in $language"
   translated_comment=$(sed -n "s/^Comment\[$language\]=//p" "$desktop")
-  translated_summary=$(sed -n "s:.*<summary xml\:lang=\"$language\">\(.*\)</summary>.*:\1:p" "$metainfo")
+  translated_summary=$(grep -E "<summary $tag>" "$metainfo" | sed 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:')
   [ "$translated_comment" = "$translated_summary" ] ||
     fail "in $language the desktop entry's Comment \"$translated_comment\" is not the metainfo's summary \"$translated_summary\""
 done
