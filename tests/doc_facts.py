@@ -11,10 +11,12 @@ against the code so that neither drifts from the other:
 - the version lives in project() alone: the manual pages and the metainfo
   take it at configure time, the Debian changelog's latest entry equals it,
   and no other file spells it out;
-- every test that ctest knows is described in docs/testing.md.
+- every test that ctest knows is described in docs/testing.md;
+- the strategy table in docs/odds-and-strategy.md is what druvelo-odds
+  prints, so that a change of a rule shows there.
 
 Usage: doc_facts.py SOURCE_DIR [BUILD_DIR]; with BUILD_DIR the test names
-are asked of ctest there. Prints each fault and exits 1 when there is one.
+are asked of ctest there, and the table of the druvelo-odds built there. Prints each fault and exits 1 when there is one.
 """
 
 import os
@@ -183,6 +185,18 @@ def test_faults(root, build):
     return [f"ctest runs {name}, which docs/testing.md does not describe" for name in names if name not in described]
 
 
+def strategy_faults(root, build):
+    odds = build / "druvelo-odds"
+    if not odds.exists():
+        return []
+    printed = subprocess.run([str(odds), "strategy", "--text"], capture_output=True, text=True, check=True).stdout
+    page = (root / "docs" / "odds-and-strategy.md").read_text(encoding="utf-8")
+    table = re.search(r"^## The strategy table\n.*?^```\n(.*?)^```", page, re.M | re.S)
+    if not table or table.group(1).strip() != printed.strip():
+        return ["docs/odds-and-strategy.md: the strategy table is not what `druvelo-odds strategy --text` prints"]
+    return []
+
+
 def all_faults(root, build=None):
     hints = hint_names(SDL_HINTS.read_text(encoding="utf-8")) if SDL_HINTS.exists() else {}
     faults = []
@@ -194,7 +208,7 @@ def all_faults(root, build=None):
             faults += key_faults(page, code)
     faults += version_faults(root)
     if build:
-        faults += test_faults(root, build)
+        faults += test_faults(root, build) + strategy_faults(root, build)
     return faults
 
 
