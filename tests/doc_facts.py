@@ -164,7 +164,9 @@ def version_faults(root):
         for file in files:
             path = pathlib.Path(folder, file)
             relative = path.relative_to(root).as_posix()
-            if relative in ("CMakeLists.txt", "dist/changelog"):
+            # A translation catalogue's header names the version it was
+            # extracted from, which tells translators, not players.
+            if relative in ("CMakeLists.txt", "dist/changelog") or path.suffix in (".po", ".pot", ".ts"):
                 continue
             try:
                 text = path.read_text(encoding="utf-8")
