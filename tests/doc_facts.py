@@ -7,7 +7,8 @@ against the code so that neither drifts from the other:
 - every key the game handles (its key bindings, the menus' shortcuts and
   letters, the keys of the text screens) is in the KEYS section of
   druvelo(6);
-- every manual page has an EXIT STATUS section and names --help;
+- every command and option a program parses is in its manual page, and
+  every page has an EXIT STATUS section;
 - the version lives in project() alone: the manual pages and the metainfo
   take it at configure time, the Debian changelog's latest entry equals it,
   and no other file spells it out;
@@ -42,6 +43,8 @@ ENV_LITERAL = re.compile(r'"(PULSE_PROP_[A-Za-z0-9_.]+|(?:PIPEWIRE|SDL|QT|XDG|WA
 HINT_SET = re.compile(r"SetHint\w*\(\s*(SDL_HINT_\w+)\s*,[^;]*?(SDL_HINT_(?:DEFAULT|NORMAL|OVERRIDE))?\s*\)\s*;")
 HINT_DEFINE = re.compile(r'#define\s+(SDL_HINT_\w+)\s+"([^"]+)"')
 
+OPTION = re.compile(r'"(-{1,2}[a-z][a-z-]*)"')
+COMMAND = re.compile(r'\bcommand\s*==\s*"([a-z]+)"')
 KEY = re.compile(r"Qt::Key_(\w+)")
 SHORTCUT = re.compile(r"QKeySequence\(\s*Qt::(CTRL|ALT|SHIFT)\s*\|\s*Qt::Key_(\w+)\s*\)")
 MENU = re.compile(r'addMenu\(\s*(?:\w+\(\s*)?"([^"]*)"')
@@ -124,8 +127,10 @@ def page_faults(name, page, code, hints):
     for title in ("EXIT STATUS",):
         if section(page, title) is None:
             faults.append(f"{name}(6) has no {title} section")
-    if "--help" not in roff_text(page):
-        faults.append(f"{name}(6) does not name --help")
+    words = roff_text(page)
+    for argument in sorted(set(OPTION.findall(code)) | set(COMMAND.findall(code)) | {"--help"}):
+        if not re.search(r"(?<![\w-])" + re.escape(argument) + r"(?![\w-])", words):
+            faults.append(f"{name}(6) does not name {argument}")
     environment = section(page, "ENVIRONMENT") or ""
     for variable in sorted(environment_read(code, hints)):
         if variable not in environment:

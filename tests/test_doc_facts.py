@@ -55,6 +55,7 @@ class TDocFacts(unittest.TestCase):
             {Qt::Key_3, 3}, {Qt::Key_5, 5}, if (key == Qt::Key_Escape) {}
             Help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
             qgetenv("WAYLAND_DISPLAY"); qgetenv("QT_QPA_PLATFORM");
+            if (command == "pack") {} else if (option == "--seed") {}
         """
         self.assertEqual(
             doc_facts.key_faults(PAGE, code), ["the game handles 5, which druvelo(6) does not name under KEYS"]
@@ -63,6 +64,8 @@ class TDocFacts(unittest.TestCase):
             doc_facts.page_faults("game", PAGE, code, HINTS),
             [
                 "game(6) does not name --help",
+                "game(6) does not name --seed",
+                "game(6) does not name pack",
                 "game reads QT_QPA_PLATFORM, which game(6) does not name under ENVIRONMENT",
             ],
         )
