@@ -17,7 +17,8 @@ against the code so that neither drifts from the other:
   prints, so that a change of a rule shows there.
 
 Usage: doc_facts.py SOURCE_DIR [BUILD_DIR]; with BUILD_DIR the test names
-are asked of ctest there, and the table of the druvelo-odds built there. Prints each fault and exits 1 when there is one.
+are asked of ctest there, and the table of the druvelo-odds built there.
+Prints each fault and exits 1 when there is one.
 """
 
 import os
@@ -33,14 +34,19 @@ PROGRAMS = {
     "druvelo-data": ["tools/data", "archive"],
 }
 SDL_HINTS = pathlib.Path("/usr/include/SDL2/SDL_hints.h")
+CATALOGUES = (".po", ".pot", ".ts")
 
 ENV_CALL = re.compile(
     r'\b(?:qgetenv|qEnvironmentVariable\w*|qputenv|getenv|secure_getenv|SDL_getenv)\(\s*"([^"]+)"'
 )
 # A literal that can only be the name of a variable: the sound servers' and
 # the toolkits' own prefixes.
-ENV_LITERAL = re.compile(r'"(PULSE_PROP_[A-Za-z0-9_.]+|(?:PIPEWIRE|SDL|QT|XDG|WAYLAND)_[A-Z0-9_]+)"')
-HINT_SET = re.compile(r"SetHint\w*\(\s*(SDL_HINT_\w+)\s*,[^;]*?(SDL_HINT_(?:DEFAULT|NORMAL|OVERRIDE))?\s*\)\s*;")
+ENV_LITERAL = re.compile(
+    r'"(PULSE_PROP_[A-Za-z0-9_.]+|(?:PIPEWIRE|SDL|QT|XDG|WAYLAND)_[A-Z0-9_]+)"'
+)
+HINT_SET = re.compile(
+    r"SetHint\w*\(\s*(SDL_HINT_\w+)\s*,[^;]*?(SDL_HINT_(?:DEFAULT|NORMAL|OVERRIDE))?\s*\)\s*;"
+)
 HINT_DEFINE = re.compile(r'#define\s+(SDL_HINT_\w+)\s+"([^"]+)"')
 
 OPTION = re.compile(r'"(-{1,2}[a-z][a-z-]*)"')
@@ -76,7 +82,8 @@ def roff_text(page):
 
 def section(page, name):
     """The text of one .SH section of a manual page, or None."""
-    match = re.search(r"^\.SH \"?" + re.escape(name) + r"\"?\n(.*?)(?=^\.SH |\Z)", page, re.M | re.S)
+    heading = r"^\.SH \"?" + re.escape(name) + r"\"?\n"
+    match = re.search(heading + r"(.*?)(?=^\.SH |\Z)", page, re.M | re.S)
     return roff_text(match.group(1)) if match else None
 
 
@@ -118,15 +125,15 @@ def key_named(key, text):
         return True
     # A row of keys, "1 to 5".
     if key.isdigit():
-        return any(int(low) <= int(key) <= int(high) for low, high in re.findall(r"\b(\d)\s+to\s+(\d)\b", text))
+        rows = re.findall(r"\b(\d)\s+to\s+(\d)\b", text)
+        return any(int(low) <= int(key) <= int(high) for low, high in rows)
     return False
 
 
 def page_faults(name, page, code, hints):
     faults = []
-    for title in ("EXIT STATUS",):
-        if section(page, title) is None:
-            faults.append(f"{name}(6) has no {title} section")
+    if section(page, "EXIT STATUS") is None:
+        faults.append(f"{name}(6) has no EXIT STATUS section")
     words = roff_text(page)
     for argument in sorted(set(OPTION.findall(code)) | set(COMMAND.findall(code)) | {"--help"}):
         if not re.search(r"(?<![\w-])" + re.escape(argument) + r"(?![\w-])", words):
@@ -134,7 +141,9 @@ def page_faults(name, page, code, hints):
     environment = section(page, "ENVIRONMENT") or ""
     for variable in sorted(environment_read(code, hints)):
         if variable not in environment:
-            faults.append(f"{name} reads {variable}, which {name}(6) does not name under ENVIRONMENT")
+            faults.append(
+                f"{name} reads {variable}, which {name}(6) does not name under ENVIRONMENT"
+            )
     return faults
 
 
@@ -171,14 +180,16 @@ def version_faults(root):
             relative = path.relative_to(root).as_posix()
             # A translation catalogue's header names the version it was
             # extracted from, which tells translators, not players.
-            if relative in ("CMakeLists.txt", "dist/changelog") or path.suffix in (".po", ".pot", ".ts"):
+            if relative in ("CMakeLists.txt", "dist/changelog") or path.suffix in CATALOGUES:
                 continue
             try:
                 text = path.read_text(encoding="utf-8")
             except (UnicodeDecodeError, OSError):
                 continue
             if spelled.search(text):
-                faults.append(f"{relative} spells out the version {version}, which lives in CMakeLists.txt")
+                faults.append(
+                    f"{relative} spells out the version {version}, which lives in CMakeLists.txt"
+                )
     return faults
 
 
@@ -189,18 +200,27 @@ def test_faults(root, build):
     names = re.findall(r"^\s*Test\s+#\d+: (\S+)", listed, re.M)
     testing = (root / "docs" / "testing.md").read_text(encoding="utf-8")
     described = set(re.findall(r"`([^`\s]+)`", testing))
-    return [f"ctest runs {name}, which docs/testing.md does not describe" for name in names if name not in described]
+    return [
+        f"ctest runs {name}, which docs/testing.md does not describe"
+        for name in names
+        if name not in described
+    ]
 
 
 def strategy_faults(root, build):
     odds = build / "druvelo-odds"
     if not odds.exists():
         return []
-    printed = subprocess.run([str(odds), "strategy", "--text"], capture_output=True, text=True, check=True).stdout
+    printed = subprocess.run(
+        [str(odds), "strategy", "--text"], capture_output=True, text=True, check=True
+    ).stdout
     page = (root / "docs" / "odds-and-strategy.md").read_text(encoding="utf-8")
     table = re.search(r"^## The strategy table\n.*?^```\n(.*?)^```", page, re.M | re.S)
     if not table or table.group(1).strip() != printed.strip():
-        return ["docs/odds-and-strategy.md: the strategy table is not what `druvelo-odds strategy --text` prints"]
+        return [
+            "docs/odds-and-strategy.md: the strategy table is not what "
+            "`druvelo-odds strategy --text` prints"
+        ]
     return []
 
 

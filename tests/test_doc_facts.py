@@ -10,7 +10,10 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import doc_facts  # noqa: E402
 
-HINTS = {"SDL_HINT_APP_NAME": "SDL_APP_NAME", "SDL_HINT_NO_SIGNAL_HANDLERS": "SDL_NO_SIGNAL_HANDLERS"}
+HINTS = {
+    "SDL_HINT_APP_NAME": "SDL_APP_NAME",
+    "SDL_HINT_NO_SIGNAL_HANDLERS": "SDL_NO_SIGNAL_HANDLERS",
+}
 
 PAGE = r""".TH GAME 6 2026-12-16 "Game @PROJECT_VERSION@" "Games"
 .SH KEYS
@@ -48,7 +51,9 @@ class TDocFacts(unittest.TestCase):
             New = Menu->addAction(QStringLiteral("E&xit"), this, &T::Exit);
             New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
         """
-        self.assertEqual(doc_facts.keys_handled(code), {"1", "Shift+Tab", "Esc", "Alt+G", "X", "Ctrl+N"})
+        self.assertEqual(
+            doc_facts.keys_handled(code), {"1", "Shift+Tab", "Esc", "Alt+G", "X", "Ctrl+N"}
+        )
 
     def test_reports_what_the_page_leaves_out(self):
         code = """
@@ -58,7 +63,8 @@ class TDocFacts(unittest.TestCase):
             if (command == "pack") {} else if (option == "--seed") {}
         """
         self.assertEqual(
-            doc_facts.key_faults(PAGE, code), ["the game handles 5, which druvelo(6) does not name under KEYS"]
+            doc_facts.key_faults(PAGE, code),
+            ["the game handles 5, which druvelo(6) does not name under KEYS"],
         )
         self.assertEqual(
             doc_facts.page_faults("game", PAGE, code, HINTS),
@@ -71,7 +77,9 @@ class TDocFacts(unittest.TestCase):
         )
         self.assertIn(
             "game(6) has no EXIT STATUS section",
-            doc_facts.page_faults("game", PAGE.replace(".SH EXIT STATUS", ".SH DIAGNOSTICS"), "", HINTS),
+            doc_facts.page_faults(
+                "game", PAGE.replace(".SH EXIT STATUS", ".SH DIAGNOSTICS"), "", HINTS
+            ),
         )
 
 
