@@ -12,9 +12,10 @@
 # - purging it, with what apt installed for it, leaves the system's packages
 #   and files as they were before;
 # - in the system as it was made, the project's scripts/run with no display
-#   plays the game and installs nothing of the tests (tests/fresh_run.sh),
-#   unless DRUVELO_FRESH_RUN=0 (where that was proven on a fresh system of
-#   the same release already).
+#   plays the game and installs nothing of the tests, and the README's
+#   commands then make and install the .deb (tests/fresh_run.sh), unless
+#   DRUVELO_FRESH_RUN=0 (where that was proven on a fresh system of the same
+#   release already).
 # Needs root (chroot and mounts) and the network (the registry).
 # Usage: tests/fresh_debian.sh DRUVELO_DEB [RELEASE]
 #   RELEASE  a Debian codename, e.g. bookworm or trixie

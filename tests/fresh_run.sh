@@ -6,7 +6,11 @@
 # what playing needs, build the game and save a screenshot of it, and install
 # none of the packages that only the tests or the package checks need
 # (scripts/setup --list test package). Prints how long it took and how many
-# packages it installed. The build folder stays for scripts/test to reuse.
+# packages it installed. Then the README's commands that make the .deb and
+# install it, read from the README itself and run as they stand (as root,
+# where sudo is needed for nothing), must install the game in /usr/games;
+# the package is purged again. The build folder stays for scripts/test to
+# reuse.
 # Needs root (chroot) and the network (the registry).
 # Usage: tests/fresh_run.sh SYSTEM_ROOT
 set -euo pipefail
@@ -49,3 +53,19 @@ testOnly=$(in_root sh -c 'cd /root/druvelo && scripts/setup --list test package'
 installed=$(comm -12 <(sort -u <<<"$testOnly") <(echo "$added"))
 [ -z "$installed" ] || fail "scripts/run installed what only the tests or the package checks need:" $installed
 echo "fresh scripts/run: the game built and shown, nothing of the tests or the package checks installed"
+
+# The README's package path, as a player copies it: the shell block of its
+# "Installing" section that makes the package. Run as root, sudo changes
+# nothing; apt's question is answered yes, as the player answers it.
+commands=$(awk '
+  /^## / { section = ($0 == "## Installing") }
+  section && /^```/ { if (block) { if (text ~ /scripts\/package/) { printf "%s", text; exit } block = 0; text = "" } else block = 1; next }
+  section && block { text = text $0 "\n" }
+' "$project/README.md")
+[ -n "$commands" ] || fail "README.md has no shell block that makes the package under Installing"
+started=$SECONDS
+in_root bash -c 'sudo() { "$@"; }; set -e; cd /root/druvelo; eval "$1"' _ "$commands" < <(yes) >"$log" 2>&1 ||
+  { tail -n 40 "$log" >&2; fail "the README's package commands failed:" "$commands"; }
+in_root test -x /usr/games/druvelo || fail "the README's package commands did not install /usr/games/druvelo"
+echo "fresh scripts/run: the README's package commands made and installed the .deb in $((SECONDS - started)) s"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q druvelo >/dev/null

@@ -1,0 +1,87 @@
+"""The fact check against small pieces of code and roff whose facts are
+known: a check that missed a variable or a key would let the manual page
+drift unseen, and one that took a function's name for a variable would fail
+on good pages."""
+
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+import doc_facts  # noqa: E402
+
+HINTS = {
+    "SDL_HINT_APP_NAME": "SDL_APP_NAME",
+    "SDL_HINT_NO_SIGNAL_HANDLERS": "SDL_NO_SIGNAL_HANDLERS",
+}
+
+PAGE = r""".TH GAME 6 2026-12-16 "Game @PROJECT_VERSION@" "Games"
+.SH KEYS
+.TP
+.BR 1 " to " 4 " (main row)"
+mark a card.
+.TP
+.BR Ctrl+N ", " Esc
+.SH ENVIRONMENT
+.TP
+.BR WAYLAND_DISPLAY ", " PULSE_PROP_media.role
+.SH EXIT STATUS
+0 done.
+"""
+
+
+class TDocFacts(unittest.TestCase):
+    def test_finds_what_the_code_reads(self):
+        code = """
+            if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) qgetenv("XDG_SESSION_TYPE");
+            const char* const Properties[][2] = {{"PULSE_PROP_media.role", "game"}};
+            Bound<decltype(SDL_SetHintWithPriority)>("SDL_SetHintWithPriority");
+            SdlSetHintWithPriority(SDL_HINT_APP_NAME, Name, SDL_HINT_NORMAL);
+            SdlSetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+        """
+        self.assertEqual(
+            doc_facts.environment_read(code, HINTS),
+            {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "PULSE_PROP_media.role", "SDL_APP_NAME"},
+        )
+
+    def test_finds_every_kind_of_key(self):
+        code = """
+            {Qt::Key_1, 1}, {Qt::Key_Backtab, 0}, if (key == Qt::Key_Escape)
+            Menu = Bar->addMenu(tr("&Game"));
+            New = Menu->addAction(QStringLiteral("E&xit"), this, &T::Exit);
+            New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+        """
+        self.assertEqual(
+            doc_facts.keys_handled(code), {"1", "Shift+Tab", "Esc", "Alt+G", "X", "Ctrl+N"}
+        )
+
+    def test_reports_what_the_page_leaves_out(self):
+        code = """
+            {Qt::Key_3, 3}, {Qt::Key_5, 5}, if (key == Qt::Key_Escape) {}
+            Help->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+            qgetenv("WAYLAND_DISPLAY"); qgetenv("QT_QPA_PLATFORM");
+            if (command == "pack") {} else if (option == "--seed") {}
+        """
+        self.assertEqual(
+            doc_facts.key_faults(PAGE, code),
+            ["the game handles 5, which druvelo(6) does not name under KEYS"],
+        )
+        self.assertEqual(
+            doc_facts.page_faults("game", PAGE, code, HINTS),
+            [
+                "game(6) does not name --help",
+                "game(6) does not name --seed",
+                "game(6) does not name pack",
+                "game reads QT_QPA_PLATFORM, which game(6) does not name under ENVIRONMENT",
+            ],
+        )
+        self.assertIn(
+            "game(6) has no EXIT STATUS section",
+            doc_facts.page_faults(
+                "game", PAGE.replace(".SH EXIT STATUS", ".SH DIAGNOSTICS"), "", HINTS
+            ),
+        )
+
+
+if __name__ == "__main__":
+    unittest.main()
