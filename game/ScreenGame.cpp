@@ -19,7 +19,6 @@ namespace {
 // A game starts with this much money against the bank.
 constexpr std::int32_t StartMoney = 10;
 constexpr std::int32_t StartBank = 100;
-constexpr std::int32_t MaxBet = 5;
 
 // The ticks at which the phases act.
 constexpr int ShuffleTick = 1;
@@ -204,9 +203,7 @@ void TFrameGame::ImageAcceptClick() {
 
 // A game ends only at exactly zero; the player's money is looked at first.
 void TFrameGame::Showdown() {
-  FRules.FPlayerRank = TRules::RankHand(FRules.FPlayerHand);
-  FRules.FDealerRank = TRules::RankHand(FRules.FDealerHand);
-  FRules.Settle();
+  FRules.RankAndSettle();
   ShowMoney();
   if (FRules.FMoney == 0)
     EndGame(QStringLiteral("You lost all your money"));
