@@ -1,5 +1,6 @@
 #include "app/Platform.h"
 #include "app/Screen.h"
+#include "sound/AudioDevice.h"
 
 #include <QApplication>
 
@@ -33,7 +34,9 @@ int main(int argc, char* argv[]) {
     std::fputs(Usage, stdout);
     return 0;
   }
+  // The environment is changed only here, before Qt starts any thread.
   ChooseWindowSystem();
+  TAudioDevice::NameStreamForServers();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("druvelo"));
   TFormScreen formScreen;

@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr char Magic[] = {'K', 'Q', 'Z', 'R', 'A'};
-constexpr std::uint16_t Version = 256;
-constexpr std::size_t HeaderSize = 8;
+constexpr std::size_t HeaderSize = sizeof ArchiveHeader;
 constexpr std::size_t FirstIndexSlots = 16;
 // A slot of the index holds 1 + an entry's position in its low bits and a
 // few bits of its name's hash above them, so that most slots of other names
@@ -36,10 +34,6 @@ struct TReadError {};
 // Upper-cases ASCII a to z only, so a name folds the same on every machine
 // whatever its locale.
 char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-struct TFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 } // namespace
 
@@ -101,12 +95,10 @@ bool TResources::Load(const std::string& fileName) {
   try {
     if (!ReadFile(fileName))
       throw TReadError{};
-    char magic[sizeof Magic];
-    for (char& c : magic)
-      c = static_cast<char>(ReadByte());
-    ReadByte(); // any value is accepted
-    const std::uint16_t version = ReadWord();
-    if (std::memcmp(magic, Magic, sizeof Magic) != 0 || version != Version)
+    bool known = true;
+    for (std::size_t i = 0; i < HeaderSize; ++i)
+      known = (ReadByte() == ArchiveHeader[i] || i == ArchiveHeaderFreeByte) && known;
+    if (!known)
       throw TReadError{};
     // The entries are counted first, so that the list takes exactly what
     // it needs and never holds a grown copy beside the old one.
@@ -177,12 +169,6 @@ std::uint8_t TResources::ReadByte() {
   if (FStream.Position >= FStream.Length)
     throw TReadError{};
   return FStream.Bytes[FStream.Position++];
-}
-
-std::uint16_t TResources::ReadWord() {
-  const std::uint16_t low = ReadByte();
-  const std::uint16_t high = ReadByte();
-  return static_cast<std::uint16_t>(low | high << 8);
 }
 
 std::int32_t TResources::ReadDWord() {

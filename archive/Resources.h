@@ -11,11 +11,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// The first bytes of every archive: a magic word, a byte that readers
+// accept whatever it holds, and the format's version, 256, low byte first.
+constexpr std::uint8_t ArchiveHeader[] = {'K', 'Q', 'Z', 'R', 'A', 0x00, 0x00, 0x01};
+constexpr std::size_t ArchiveHeaderFreeByte = 5;
+
+// Closes a file held by a std::unique_ptr, for the reader and the tools.
+struct TFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 // One entry: where its data starts in the file and how long it is.
 class TResource {
@@ -65,7 +76,7 @@ public:
   };
 
   TResources() = default;
-  virtual ~TResources();
+  ~TResources();
   TResources(const TResources&) = delete;
   TResources& operator=(const TResources&) = delete;
 
@@ -80,9 +91,9 @@ public:
   // For tools that list an archive.
   TEntryList Entries() const { return TEntryList(*this); }
 
-  // The byte as stored in the archive for a plain byte, and the other way
-  // round: the transform is its own inverse. For tools that write archives.
-  static std::uint8_t Scramble(std::uint8_t value) { return Descramble(value); }
+  // The bytes as stored in the archive for plain bytes, and the other way
+  // round: the transform is its own inverse. The load descrambles with it,
+  // and tools that write archives scramble with it.
   static void ScrambleBytes(std::uint8_t* bytes, std::size_t count);
 
 private:
@@ -101,7 +112,6 @@ private:
   static std::uint8_t* AllocateBuffer(std::size_t length);
   bool ReadFile(const std::string& fileName);
   std::uint8_t ReadByte();
-  std::uint16_t ReadWord();
   std::int32_t ReadDWord();
   std::string_view ReadString();
   bool SkipEntry(std::int32_t& offset, std::int32_t& size);

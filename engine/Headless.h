@@ -64,9 +64,7 @@ template <class TChoose, class TRaise> void PlayTurn(TRules& rules, TChoose&& ch
   rules.FBet = raise(dealt, static_cast<const THand&>(rules.FPlayerHand), rules.FBet);
   rules.DealerChoose();
   rules.DealerDraw();
-  rules.FPlayerRank = TRules::RankHand(rules.FPlayerHand);
-  rules.FDealerRank = TRules::RankHand(rules.FDealerHand);
-  rules.Settle();
+  rules.RankAndSettle();
 }
 
 template <class TChoose> void PlayTurn(TRules& rules, TChoose&& choose) {

@@ -55,7 +55,7 @@ std::string ExchangeHint(const THand& hand) {
 std::string RaiseHint(const THand& dealt, const THand& final, std::int32_t bet) {
   TExactOdds exact;
   const mpq_class gain = exact.AfterExchange(CountsOf(final), SeenCounts(dealt, final));
-  const bool raise = gain > 0 && bet < RaisedBet;
+  const bool raise = gain > 0 && bet < MaxBet;
   return std::string("Hint: ") +
-         (raise ? "raise to " + std::to_string(RaisedBet) : std::string("keep the bet")) + GainClause(gain);
+         (raise ? "raise to " + std::to_string(MaxBet) : std::string("keep the bet")) + GainClause(gain);
 }

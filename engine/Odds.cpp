@@ -230,7 +230,7 @@ const TChoiceOdds& TExactOdds::Choice(const TValueCounts& hand, const TValueCoun
     odds.Draw += ways * dealer[player];
     odds.PlayerFinal[player] += ways * dealerDenominator;
     const std::int64_t edge = win - loss;
-    odds.Raise += ways * (edge > 0 ? RaisedBet * edge : edge);
+    odds.Raise += ways * (edge > 0 ? MaxBet * edge : edge);
     if (edge > 0)
       odds.Favourable[player] += ways * dealerDenominator;
   });

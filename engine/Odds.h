@@ -24,10 +24,6 @@
 #include <unordered_map>
 #include <vector>
 
-// The most a turn's bet can reach; raising is worth it all the way or not at
-// all, since the gain is the bet times the turn's expected gain at a bet of 1.
-constexpr int RaisedBet = 5;
-
 // How many cards of each value; value v at index v - 1.
 using TValueCounts = std::array<int, ValueCount>;
 
@@ -51,9 +47,11 @@ TValueCounts CanonicalCounts(TValueCounts counts);
 
 // One exchange seen from the deal: integer weights over a common
 // denominator, exact. Ev is Win - Loss at a bet of 1; Raise is the gain of
-// a player who raises the bet to 5 whenever the cards it received make the
-// turn favourable, and keeps the bet of 1 otherwise; Favourable, by the
-// player's final category, is how often that happens.
+// a player who raises the bet to MaxBet whenever the cards it received make
+// the turn favourable, and keeps the bet of 1 otherwise; Favourable, by the
+// player's final category, is how often that happens. A raise goes all the
+// way or not at all, since the gain is the bet times the turn's expected
+// gain at a bet of 1.
 struct TChoiceOdds {
   std::int64_t Denominator = 0;
   std::int64_t Win = 0, Draw = 0, Loss = 0, Raise = 0;

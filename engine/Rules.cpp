@@ -153,6 +153,12 @@ void TRules::Settle() {
   }
 }
 
+void TRules::RankAndSettle() {
+  FPlayerRank = RankHand(FPlayerHand);
+  FDealerRank = RankHand(FDealerHand);
+  Settle();
+}
+
 void TRules::PlaySelect() {
   if (FOnSelect)
     FOnSelect();

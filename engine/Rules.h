@@ -21,6 +21,8 @@ constexpr int SuitCount = 4;
 constexpr int ValueCount = 6;
 constexpr int HandSize = 5;
 constexpr int MaxMarks = 3;
+// The highest a turn's bet can reach.
+constexpr std::int32_t MaxBet = 5;
 
 // The category of a hand; a higher number is a better hand, 0 is not ranked.
 using THandRank = std::uint8_t;
@@ -69,6 +71,8 @@ public:
   static THandRank RankHand(const THand& hand);
   // Moves the bet, already taken from the money, by the two ranks.
   void Settle();
+  // The showdown: both hands ranked, then the bet settled.
+  void RankAndSettle();
 
   // The dealer's rule, also used by tools that let the player play it:
   // every card whose value occurs once is marked, in slot order, up to three.

@@ -19,7 +19,6 @@ namespace {
 // A game starts with this much money against the bank.
 constexpr std::int32_t StartMoney = 10;
 constexpr std::int32_t StartBank = 100;
-constexpr std::int32_t MaxBet = 5;
 
 // The ticks at which the phases act.
 constexpr int ShuffleTick = 1;
@@ -51,9 +50,11 @@ TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
     box.exec();
   };
   FFindData = &TFrameGame::FindDataFile;
+  SetUpHint();
 }
 
-// The decoded sounds and the open device are held until the program ends.
+// The open device is held until the program ends; the decoded sounds go with
+// the screen. A hint still being worked out is not waited for.
 TFrameGame::~TFrameGame() = default;
 
 // The first activation opens the sound, colours the table and starts the
@@ -138,6 +139,8 @@ void TFrameGame::NextPhase() {
   ShowStatus(PromptOf(FPhase));
 }
 
+bool TFrameGame::PlayerDecides() const { return FPhase == PhasePlayerChooses || FPhase == PhasePlayerRaises; }
+
 QString TFrameGame::PromptOf(std::uint8_t phase) {
   if (phase == PhasePlayerChooses)
     return PromptSelect;
@@ -173,7 +176,7 @@ void TFrameGame::NewGame() {
 
 // Each raise is taken from the money at once, whatever the money is.
 void TFrameGame::ImageBetClick() {
-  if (FPhase != PhasePlayerChooses && FPhase != PhasePlayerRaises)
+  if (!PlayerDecides())
     return;
   if (FRules.FBet < MaxBet) {
     ++FRules.FBet;
@@ -185,11 +188,11 @@ void TFrameGame::ImageBetClick() {
   } else {
     FAnnouncer->BetAtMost();
   }
-  LabelScore->setText(QString::number(FRules.FMoney));
+  ShowMoney();
 }
 
 void TFrameGame::ImageAcceptClick() {
-  if (FPhase != PhasePlayerChooses && FPhase != PhasePlayerRaises)
+  if (!PlayerDecides())
     return;
   StartSound(&TFrameGame::FSoundAccept);
   PaintBoxAcceptButton->repaint();
@@ -204,9 +207,7 @@ void TFrameGame::ImageAcceptClick() {
 
 // A game ends only at exactly zero; the player's money is looked at first.
 void TFrameGame::Showdown() {
-  FRules.FPlayerRank = TRules::RankHand(FRules.FPlayerHand);
-  FRules.FDealerRank = TRules::RankHand(FRules.FDealerHand);
-  FRules.Settle();
+  FRules.RankAndSettle();
   ShowMoney();
   if (FRules.FMoney == 0)
     EndGame(QStringLiteral("You lost all your money"));

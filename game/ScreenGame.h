@@ -72,6 +72,9 @@ public:
   void Activate() override;
   void TimerTimer() override;
   void NextPhase();
+  // The two phases that wait for the player: the choice of the exchange and
+  // the second chance to raise. Bet, Accept and the hint act only in them.
+  bool PlayerDecides() const;
   void NewGame();
   void ImageBetClick();
   void ImageAcceptClick();
@@ -118,15 +121,32 @@ public:
   // an earlier phase or turn is dropped. ShowHint is the one way a hint
   // reaches the status bar, RestorePrompt the one way the prompt returns.
   static constexpr int HintTicks = 250;
+  // What the hint is asked: in the choice of the exchange (Exchange) the
+  // hand, at the second chance to raise also the hand as dealt and the bet.
+  struct THintQuestion {
+    bool Exchange;
+    THand Dealt;
+    THand Hand;
+    std::int32_t Bet;
+  };
   void AskHint();
   void ShowHint(const QString& text);
   void RestorePrompt();
   // Blocks until every hint being worked out is ready; the next tick shows
   // it. For tests, which must not wait on a clock.
   void WaitForHint();
+  //   FWorkOutHint: the engine's answer to a question; it may throw, and
+  //     runs beside the user-interface thread, so it holds nothing of the
+  //     screen.
+  //   FRunAside: starts work on a thread of its own that nobody waits for;
+  //     false when no thread could start.
+  std::function<std::string(const THintQuestion&)> FWorkOutHint;
+  std::function<bool(std::function<void()>)> FRunAside;
 
   // The sound: the device is opened and the sounds decoded once, at the
-  // first activation, and held until the program ends.
+  // first activation; the device is held until the program ends, the
+  // sounds until the screen goes, and the archive only while they are
+  // decoded.
   void OpenAudio();
   void LoadSounds();
 
@@ -159,6 +179,7 @@ public:
   std::uint8_t FPhase = 0;
   std::int32_t FPhaseTicks = 0;
   TRules FRules;
+  // Empty once the sounds are decoded: they keep nothing of its buffer.
   std::unique_ptr<TResources> FResources;
   Mix_Chunk* FSoundBet = nullptr;
   Mix_Chunk* FSoundSelect = nullptr;
@@ -170,6 +191,8 @@ public:
   Mix_Chunk* FMusic = nullptr;
   bool FAcceptDown = false;
   bool FBetDown = false;
+  // The first activation is done: the sound is open, the table set up and
+  // the first game started. The tick does nothing before.
   bool FReady = false;
   // Opened at the first activation, and again whenever the sound server
   // returns after going away.
@@ -182,6 +205,9 @@ public:
   THand FPlayerDealt;
   // Counts the phases begun, so that a hint knows which one it answers.
   std::uint32_t FPhaseSerial = 0;
+  // The answer of a hint being worked out, for the phase it answers. The
+  // thread that works it out owns the other end: a screen that goes drops
+  // the answer without waiting for it.
   struct THintJob {
     std::uint32_t PhaseSerial;
     std::future<std::string> Answer;
@@ -196,7 +222,10 @@ public:
   //   FOnStatus: the prompt in the status bar.
   //   FPause: blocks the user-interface thread; nothing is handled meanwhile
   //     and missed ticks are not made up.
-  //   FMessage: a modal message box; the timers keep firing while it is open.
+  //   FMessage: a modal message box. While it is open the other screens'
+  //     clocks keep firing, and so does this screen's, unless the box was
+  //     opened from its own tick (the end of a game), which Qt does not
+  //     enter again before it returns.
   //   FFindData: the path of data.dat, empty when there is none.
   //   FOnSound: told of every sound started (channel, entry name, loops),
   //     whether or not that sound could be decoded.
@@ -228,6 +257,7 @@ private:
   void ClickButton(TPaintBox* box);
   void DrawFocusRing(QPainter& canvas, QRect around);
   void TellAccessibility();
+  void SetUpHint();
   void TickHint();
   void EndHint();
   static QString PromptOf(std::uint8_t phase);

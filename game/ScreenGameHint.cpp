@@ -7,29 +7,77 @@
 #include "game/ScreenGame.h"
 
 #include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
+
+namespace {
+
+std::string EngineHint(const TFrameGame::THintQuestion& question) {
+  return question.Exchange ? ExchangeHint(question.Hand)
+                           : RaiseHint(question.Dealt, question.Hand, question.Bet);
+}
+
+// Nothing waits for the thread: the screen may go while it works, and its
+// answer then goes nowhere.
+bool RunDetached(std::function<void()> work) {
+  try {
+    std::thread(std::move(work)).detach();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+void WarnHintFailed(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "druvelo: the hint failed: %s\n", error.what());
+  } catch (...) {
+    std::fputs("druvelo: the hint failed\n", stderr);
+  }
+}
+
+} // namespace
+
+void TFrameGame::SetUpHint() {
+  FWorkOutHint = &EngineHint;
+  FRunAside = &RunDetached;
+}
 
 // The player decides in two phases: which cards to exchange, and then
 // whether to raise. The answer takes up to tens of milliseconds, longer than
 // a tick may, so it is worked out on a thread of its own from copies of the
 // player's cards; asking again while it is worked out starts nothing new.
+// Where no thread can start, the answer is worked out at once, and the
+// player waits that moment for it.
 void TFrameGame::AskHint() {
-  if (FPhase != PhasePlayerChooses && FPhase != PhasePlayerRaises)
+  if (!PlayerDecides())
     return;
   for (const THintJob& job : FHintJobs)
     if (job.PhaseSerial == FPhaseSerial)
       return;
-  std::future<std::string> answer;
-  if (FPhase == PhasePlayerChooses)
-    answer = std::async(std::launch::async, [hand = FRules.FPlayerHand] { return ExchangeHint(hand); });
-  else
-    answer = std::async(std::launch::async, [dealt = FPlayerDealt, hand = FRules.FPlayerHand,
-                                             bet = FRules.FBet] { return RaiseHint(dealt, hand, bet); });
-  FHintJobs.push_back({FPhaseSerial, std::move(answer)});
+  const THintQuestion question{FPhase == PhasePlayerChooses, FPlayerDealt, FRules.FPlayerHand, FRules.FBet};
+  auto answer = std::make_shared<std::promise<std::string>>();
+  FHintJobs.push_back({FPhaseSerial, answer->get_future()});
+  const std::function<void()> work = [answer, question, workOut = FWorkOutHint] {
+    try {
+      answer->set_value(workOut(question));
+    } catch (...) {
+      answer->set_exception(std::current_exception());
+    }
+  };
+  if (!FRunAside(work))
+    work();
 }
 
 // The hint's time runs out first, so that an answer arriving in the same
-// tick gets its full time.
+// tick gets its full time. An engine that fails says so in place of the
+// hint, and the game goes on.
 void TFrameGame::TickHint() {
   if (FHintTicks > 0 && --FHintTicks == 0)
     RestorePrompt();
@@ -38,11 +86,17 @@ void TFrameGame::TickHint() {
       ++job;
       continue;
     }
-    const std::string text = job->Answer.get();
+    QString text;
+    try {
+      text = QString::fromStdString(job->Answer.get());
+    } catch (...) {
+      WarnHintFailed(std::current_exception());
+      text = tr("Hint: it could not be worked out.");
+    }
     const bool current = job->PhaseSerial == FPhaseSerial;
     job = FHintJobs.erase(job);
     if (current)
-      ShowHint(QString::fromStdString(text));
+      ShowHint(text);
   }
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <malloc.h>
-#include <vector>
 
 namespace {
 
@@ -32,7 +31,6 @@ constexpr int MusicVolume = 48;
 constexpr int EffectsVolume = 128;
 constexpr int PlayOnce = 0;
 constexpr int LoopForever = -1;
-constexpr int NoTimeLimit = -1;
 
 const char* const DataFileName = "data.dat";
 
@@ -57,43 +55,20 @@ const TSoundEntry Sounds[] = {
 
 void Warn(const QString& text) { std::fprintf(stderr, "druvelo: %s\n", qPrintable(text)); }
 
-// The decoded sounds belong to the whole run: nothing frees them, and they go
-// with the process. A list that lives as long as the process keeps them
-// reachable after the window that played them is gone.
-void KeepForTheRun(Mix_Chunk* sound) {
-  static auto* const kept = new std::vector<Mix_Chunk*>;
-  kept->push_back(sound);
-}
-
 // A sound server's volume control lists the stream under the game's name, its
 // role and its icon, where a player turns the game down. SDL passes the role
-// on to PipeWire only, which spells it "Game"; PulseAudio takes the role,
-// spelt "game", and the icon from the client's properties in the
-// environment. PipeWire's streams take the icon from PIPEWIRE_PROPS, whose
-// later keys win, so the user's own properties there come after the icon.
-// What the user set (the SDL hints, PULSE_PROP_..., PIPEWIRE_PROPS) wins.
+// on to PipeWire only, which spells it "Game"; the icon, and PulseAudio's
+// role, come from the environment, which main() sets before any thread
+// starts (TAudioDevice::NameStreamForServers). What the user set wins.
 const char* const StreamAppName = "Druvelo";
 const char* const StreamName = "Music and effects";
-const char* const StreamIcon = "druvelo";
 const char* const PipeWireStreamRole = "Game";
-const char* const ServerProperties[][2] = {
-    {"PULSE_PROP_media.role", "game"},
-    {"PULSE_PROP_application.icon_name", StreamIcon},
-};
-const char* const PipeWireProperties = "PIPEWIRE_PROPS";
 
 void NameAudioStream() {
   SdlSetHintWithPriority(SDL_HINT_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
   SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamAppName, SDL_HINT_NORMAL);
   SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamName, SDL_HINT_NORMAL);
   SdlSetHintWithPriority(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, PipeWireStreamRole, SDL_HINT_NORMAL);
-  for (const auto& [variable, value] : ServerProperties)
-    if (!qEnvironmentVariableIsSet(variable))
-      qputenv(variable, value);
-  QByteArray user = qgetenv(PipeWireProperties).trimmed();
-  if (user.startsWith('{') && user.endsWith('}'))
-    user = user.mid(1, user.size() - 2);
-  qputenv(PipeWireProperties, "{ application.icon-name = " + QByteArray(StreamIcon) + ' ' + user + " }");
 }
 
 } // namespace
@@ -111,6 +86,7 @@ void TFrameGame::OpenAudio() {
 
 // Whatever is missing stays silent: no archive, an archive that does not
 // load, a missing entry or one that does not decode leaves that sound null.
+// The decoded sounds keep nothing of the archive, whose buffer then goes.
 void TFrameGame::LoadSounds() {
   FResources = std::make_unique<TResources>();
   const QString path = FFindData ? FFindData() : QString();
@@ -130,16 +106,13 @@ void TFrameGame::LoadSounds() {
       Warn(QStringLiteral("%1: no entry %2").arg(path, QString::fromLatin1(entry.Name)));
       continue;
     }
-    SDL_RWops* stream = SdlRwFromMem(resource->FData, resource->FSize);
-    if (stream)
-      this->*entry.Field = MixLoadWavRw(stream, 1);
-    if (this->*entry.Field)
-      KeepForTheRun(this->*entry.Field);
+    this->*entry.Field = FAudio.Decode(resource->FData, resource->FSize);
     if (!(this->*entry.Field) && FAudio.Playable())
       Warn(QStringLiteral("%1: %2 does not decode: %3")
                .arg(path, QString::fromLatin1(entry.Name), QString::fromUtf8(SdlGetError())));
   }
   SetVolumes();
+  FResources->Clear();
   // Decoding the music passes through buffers several times its final size;
   // the memory they took goes back to the system rather than stay with the
   // process for the rest of the run.
@@ -173,22 +146,21 @@ void TFrameGame::StartSound(Mix_Chunk* TFrameGame::*sound) {
       continue;
     if (FOnSound)
       FOnSound(entry.Channel, QString::fromLatin1(entry.Name), entry.Loops);
-    if (this->*sound && FAudio.Playable())
-      MixPlayChannelTimed(entry.Channel, this->*sound, entry.Loops, NoTimeLimit);
+    FAudio.Play(entry.Channel, this->*sound, entry.Loops);
     return;
   }
 }
 
 void TFrameGame::SetVolumes() {
-  MixVolume(MusicChannel, MusicVolume);
-  MixVolume(EffectsChannel, EffectsVolume);
+  FAudio.SetVolume(MusicChannel, MusicVolume);
+  FAudio.SetVolume(EffectsChannel, EffectsVolume);
 }
 
 // A device opened again after the sound server came back has fresh channels
 // at full volume and silent: the volumes are set again and the music starts
 // again from its beginning. The turn's effects come back with its next event.
 void TFrameGame::KeepSoundPlaying() {
-  if (!FAudio.TickReturned())
+  if (!FAudio.ReopenWhenLost())
     return;
   SetVolumes();
   StartSound(&TFrameGame::FMusic);

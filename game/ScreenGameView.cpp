@@ -80,10 +80,10 @@ QPoint DealtBackAt(TSide row, int slot, int ticks) {
   return {CardLeft + DealSpreadStep * spread * (slot - 1), row == TSide::Player ? PlayerRowY : DealerRowY};
 }
 
+// The turn's result over the table and the two sums of money beside it.
 // Named before its text is set: a screen reader's interface for the label
 // is chosen by its name.
-QLabel* MoneyLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize,
-                   const QString& text) {
+QLabel* BoldLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize, const QString& text) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setText(text);
@@ -138,7 +138,7 @@ void TFrameGame::CreateControls() {
   };
 
   LabelWinLose =
-      MoneyLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
+      BoldLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
   ImageSlots = Holder(PanelScreen, QStringLiteral("slots"));
   ImageTools = new TImage(PanelScreen, TLazyPicture(QStringLiteral("tools"), TBackground::Kept));
   ImageTools->setGeometry(ImageToolsRect);
@@ -170,8 +170,8 @@ void TFrameGame::CreateControls() {
   PanelSide->setAutoFillBackground(true);
   PanelSide->setPalette(WhiteText(PanelSide->palette()));
   ImageBank = SidePicture(PanelSide, QStringLiteral("bank"), ImageBankRect);
-  LabelBank = MoneyLabel(PanelSide, "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
-  LabelScore = MoneyLabel(PanelSide, "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelBank = BoldLabel(PanelSide, "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelScore = BoldLabel(PanelSide, "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
   ImageScore = SidePicture(PanelSide, QStringLiteral("chip"), ImageScoreRect);
   Image1 = SidePicture(PanelSide, QStringLiteral("chip"), Image1Rect);
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);

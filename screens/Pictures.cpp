@@ -83,10 +83,7 @@ QSize PictureSize(const QString& name) {
 TLazyPicture::TLazyPicture(QString name, TBackground background)
     : FName(std::move(name)), FBackground(background) {}
 
-TLazyPicture& TLazyPicture::operator=(const QPixmap& pixmap) {
-  FPixmap = pixmap;
-  return *this;
-}
+TLazyPicture::TLazyPicture(QPixmap pixmap) : FPixmap(std::move(pixmap)) {}
 
 const QPixmap& TLazyPicture::Pixmap() const {
   if (FPixmap.isNull() && !FName.isEmpty())

@@ -27,16 +27,15 @@ int PicturesDecoded();
 
 enum class TBackground { Kept, Removed };
 
-// A picture named when its control is made and decoded when first asked for.
-// A pixmap given to it directly replaces the named one.
+// A picture named when its control is made and decoded when first asked for,
+// or one given whole, as tests give the table cards of their own.
 class TLazyPicture {
 public:
   TLazyPicture() = default;
   TLazyPicture(QString name, TBackground background);
-  TLazyPicture& operator=(const QPixmap& pixmap);
+  explicit TLazyPicture(QPixmap pixmap);
 
   const QPixmap& Pixmap() const;
-  operator const QPixmap&() const { return Pixmap(); }
 
 private:
   QString FName;

@@ -1,5 +1,8 @@
 #include "screens/ScreenFrame.h"
 
+// Qt composes every widget off-screen and copies it to the window in one
+// step, so a screen is double-buffered from its creation on and showing or
+// hiding its pictures never flickers.
 TFrameScreen::TFrameScreen(QWidget* parent) : QWidget(parent), Timer(new QTimer(this)) {
   resize(Width, Height);
   setAutoFillBackground(true);
@@ -12,9 +15,6 @@ TFrameScreen::TFrameScreen(QWidget* parent) : QWidget(parent), Timer(new QTimer(
   Timer->start();
 }
 
-// Qt composes every widget off-screen and copies it to the window in one
-// step, so a screen is double-buffered from its creation on and showing or
-// hiding its pictures never flickers.
 void TFrameScreen::Activate() {
   FTicks = 0;
   FActive = true;

@@ -20,8 +20,11 @@ public:
 
   virtual void Activate();
   virtual void Deactivate();
-  // One tick of the screen's clock. The clock runs from creation on and is
-  // never stopped; a derived screen replaces this step with its own.
+  // One tick of the screen's clock. The clock runs from creation on (the
+  // window restarts the four clocks together once it is built) and nothing
+  // stops it, but Qt holds back a tick while the one before it still runs,
+  // as it does under a message box opened from a tick. A derived screen
+  // replaces this step with its own.
   virtual void TimerTimer();
 
   QTimer* Timer;

@@ -2,8 +2,11 @@
 #include "sound/Mixer.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,18 @@ constexpr SDL_AudioDeviceID MaxOpenDevices = 16;
 // A reopened device must keep the mixer's format: SDL converts for the server.
 constexpr int NoChanges = 0;
 const char* const ThreadName = "druvelo-audio";
+
+// PulseAudio takes the stream's role, spelt "game", and its icon from the
+// client's properties in the environment. PipeWire's streams take the icon
+// from PIPEWIRE_PROPS, whose later keys win, so the user's own properties
+// there come after the icon. What the user set wins.
+const char* const StreamIcon = "druvelo";
+const char* const ServerProperties[][2] = {
+    {"PULSE_PROP_media.role", "game"},
+    {"PULSE_PROP_application.icon_name", StreamIcon},
+};
+const char* const PipeWireProperties = "PIPEWIRE_PROPS";
+const char* const Blanks = " \t\n\v\f\r";
 
 using TWork = std::function<void()>;
 
@@ -37,14 +52,42 @@ struct TAudioDevice::TAttempt {
   std::atomic<int> Result{Running};
 };
 
-TAudioDevice::TAudioDevice() {
+// The decoded sounds, freed with the last of the device and the attempt
+// that may outlive it. Freeing a sound stops the channels that play it.
+struct TAudioDevice::TSounds {
+  std::vector<Mix_Chunk*> Decoded;
+  TSounds() = default;
+  TSounds(const TSounds&) = delete;
+  TSounds& operator=(const TSounds&) = delete;
+  ~TSounds() {
+    for (Mix_Chunk* sound : Decoded)
+      MixFreeChunk(sound);
+  }
+};
+
+void TAudioDevice::NameStreamForServers() {
+  constexpr int KeepTheUsers = 0;
+  for (const auto& [variable, value] : ServerProperties)
+    setenv(variable, value, KeepTheUsers);
+  const char* set = std::getenv(PipeWireProperties);
+  std::string user = set ? set : "";
+  user.erase(0, user.find_first_not_of(Blanks));
+  user.erase(user.find_last_not_of(Blanks) + 1);
+  if (!user.empty() && user.front() == '{' && user.back() == '}')
+    user = user.size() > 1 ? user.substr(1, user.size() - 2) : std::string();
+  const std::string properties = "{ application.icon-name = " + std::string(StreamIcon) + ' ' + user + " }";
+  setenv(PipeWireProperties, properties.c_str(), 1);
+}
+
+TAudioDevice::TAudioDevice() : FSounds(std::make_shared<TSounds>()) {
   FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED || Silent(); };
   FReopen = &TAudioDevice::Reopen;
   FRunAside = &TAudioDevice::RunOnThread;
   FNow = &TClock::now;
 }
 
-// Like the rest of the sound, an open device is held until the program ends.
+// The open device is held until the program ends; the sounds go with the
+// device, or after the attempt that still runs beside.
 TAudioDevice::~TAudioDevice() = default;
 
 // The driver that opened the device is the one tried again: while the server
@@ -66,7 +109,32 @@ bool TAudioDevice::Open(int frequency, std::uint16_t format, int channels, int b
 
 bool TAudioDevice::Playable() const { return FState == TState::Playing; }
 
-bool TAudioDevice::TickReturned() {
+// The stream is closed by the mixer once it has decoded it, and the sound
+// keeps nothing of the bytes.
+Mix_Chunk* TAudioDevice::Decode(std::uint8_t* bytes, std::int32_t size) {
+  if (!Playable())
+    return nullptr;
+  SDL_RWops* stream = SdlRwFromMem(bytes, size);
+  Mix_Chunk* sound = stream ? MixLoadWavRw(stream, 1) : nullptr;
+  if (sound)
+    FSounds->Decoded.push_back(sound);
+  return sound;
+}
+
+void TAudioDevice::SetVolume(int channel, int volume) {
+  if (Playable())
+    MixVolume(channel, volume);
+}
+
+// A new sound cuts off whatever its channel played. The result is not
+// needed: a sound that does not start is simply not heard.
+void TAudioDevice::Play(int channel, Mix_Chunk* sound, int loops) {
+  constexpr int NoTimeLimit = -1;
+  if (sound && Playable())
+    MixPlayChannelTimed(channel, sound, loops, NoTimeLimit);
+}
+
+bool TAudioDevice::ReopenWhenLost() {
   switch (FState) {
   case TState::Closed: return false;
   case TState::Playing:
@@ -91,7 +159,10 @@ void TAudioDevice::StartAttempt() {
   FState = TState::Away;
   FTicksSinceAttempt = 0;
   FAttempt = std::make_shared<TAttempt>();
-  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, opening = FOpening] {
+  // The attempt holds the sounds too: a device that goes while it runs
+  // leaves them to be freed after the mixer's last closing and opening.
+  const bool started = FRunAside([attempt = FAttempt, reopen = FReopen, opening = FOpening,
+                                  sounds = FSounds] {
     attempt->Result.store(reopen(opening) ? TAttempt::Opened : TAttempt::Failed, std::memory_order_release);
   });
   // A thread that could not be started is an attempt that failed; the next

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+struct Mix_Chunk;
+
 class TAudioDevice {
 public:
   // What the mixer was opened with; the sounds are decoded for it, so a
@@ -36,6 +38,11 @@ public:
   // more.
   static constexpr std::chrono::milliseconds SilentDeviceTime{4000};
 
+  // Names the game's stream, its role and its icon to the sound servers
+  // that take them from the environment. It changes the environment, so
+  // main() calls it before any thread starts.
+  static void NameStreamForServers();
+
   TAudioDevice();
   ~TAudioDevice();
   TAudioDevice(const TAudioDevice&) = delete;
@@ -48,10 +55,17 @@ public:
   // The mixer may be called: the device is open and no attempt to open it
   // again runs beside.
   bool Playable() const;
+  // The mixer's calls that need the device, each made only while it is
+  // playable: otherwise a decode gives null and the others do nothing, as
+  // they would without a device. A decoded sound belongs to the device and
+  // stays valid, whatever becomes of the server, until the device is gone.
+  Mix_Chunk* Decode(std::uint8_t* bytes, std::int32_t size);
+  void SetVolume(int channel, int volume);
+  void Play(int channel, Mix_Chunk* sound, int loops);
   // Asked on every tick: notices a stopped device and starts an attempt to
   // open it again, and answers true on the one tick at which it is back, when
   // the channels' volumes and the music are to be set up again.
-  bool TickReturned();
+  bool ReopenWhenLost();
 
   // What the device asks of its surroundings; tests replace them.
   //   FStopped: the open device has stopped (the server went away); by
@@ -69,6 +83,7 @@ public:
 private:
   enum class TState { Closed, Playing, Away };
   struct TAttempt;
+  struct TSounds;
 
   void StartAttempt();
   void Opened();
@@ -84,4 +99,7 @@ private:
   std::uint64_t FMixes = 0;
   TClock::time_point FMixedAt;
   std::shared_ptr<TAttempt> FAttempt;
+  // Shared with an attempt that runs beside, so that the sounds are freed
+  // after it, never while it closes and opens the mixer.
+  std::shared_ptr<TSounds> FSounds;
 };

@@ -90,6 +90,12 @@ void MixCloseAudio() {
     call();
 }
 
+void MixFreeChunk(Mix_Chunk* chunk) {
+  static auto* const call = Bound<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+  if (call)
+    call(chunk);
+}
+
 SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data) {
   static auto* const call = Bound<decltype(SDL_CreateThread)>("SDL_CreateThread");
   return call ? call(function, name, data) : nullptr;

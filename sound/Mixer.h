@@ -22,6 +22,7 @@ int MixQuerySpec(int* frequency, Uint16* format, int* channels);
 int MixOpenAudioDevice(int frequency, Uint16 format, int channels, int chunkSize, const char* device,
                        int allowedChanges);
 void MixCloseAudio();
+void MixFreeChunk(Mix_Chunk* chunk);
 SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data);
 void SdlDetachThread(SDL_Thread* thread);
 Uint32 SdlWasInit(Uint32 flags);

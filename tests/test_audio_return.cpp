@@ -2,11 +2,13 @@
 // driver: the device's loss is played by a replaced status, or by a device
 // that no longer mixes on a replaced clock, and the attempts to open it again
 // run at once on the test's thread.
+#include "archive/Resources.h"
 #include "test_game_fixture.h"
 
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -123,6 +125,46 @@ TEST_F(AudioReturnTest, TheReopenedDeviceKeepsTheFormatTheSoundsWereDecodedFor) 
   EXPECT_EQ(Mix_Playing(MusicChannel), 1);
   Deal();
   EXPECT_EQ(Mix_Playing(EffectsChannel), 1);
+}
+
+// While an attempt to open the device again runs beside, the device keeps
+// every call of the game away from the mixer: no sound is decoded, no volume
+// set, nothing played. The attempt keeps the decoded sounds alive, so that
+// a screen that goes meanwhile frees them only after it.
+TEST_F(AudioReturnTest, WhileAnAttemptRunsNothingReachesTheMixer) {
+  std::function<void()> held;
+  screen->FAudio.FRunAside = [&held](std::function<void()> work) {
+    held = std::move(work);
+    return true;
+  };
+  FakeReopen();
+  reopens = true;
+  screen->Activate();
+  ASSERT_TRUE(screen->FAudio.Playable());
+  TResources archive;
+  ASSERT_TRUE(archive.Load("data.dat"));
+  const TResource* bet = archive.Find("bet.wav");
+  ASSERT_NE(bet, nullptr);
+  Mix_HaltChannel(EffectsChannel);
+
+  stopped = true;
+  Tick();
+  ASSERT_TRUE(held);
+  ASSERT_FALSE(screen->FAudio.Playable());
+  EXPECT_EQ(screen->FAudio.Decode(bet->FData, bet->FSize), nullptr);
+  screen->FAudio.SetVolume(MusicChannel, EffectsVolume);
+  EXPECT_EQ(Mix_Volume(MusicChannel, AskVolume), MusicVolume);
+  screen->FAudio.Play(EffectsChannel, screen->FSoundBet, 0);
+  EXPECT_EQ(Mix_Playing(EffectsChannel), 0);
+
+  Mix_Chunk* music = screen->FMusic;
+  screen.reset();
+  // Still decoded: the attempt holds it until it has run.
+  EXPECT_EQ(Mix_PlayChannel(MusicChannel, music, 0), MusicChannel);
+  held();
+  held = nullptr;
+  EXPECT_EQ(attempts, 1);
+  EXPECT_EQ(Mix_Playing(MusicChannel), 0) << "freeing the music stops its channel";
 }
 
 // A driver that never reports the loss of its server (SDL's PipeWire driver)

@@ -3,6 +3,7 @@
 // status bar back to the prompt afterwards.
 #include "app/Screen.h"
 #include "engine/CardNames.h"
+#include "engine/Hint.h"
 #include "game/GameAnnouncer.h"
 #include "test_game_fixture.h"
 
@@ -10,11 +11,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <future>
+#include <memory>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 
@@ -328,6 +334,76 @@ TEST_F(HintTest, AnAnswerForAnEarlierPhaseIsDropped) {
   const QString hint = AskHint();
   EXPECT_TRUE(hint.startsWith("Hint: raise to 5") || hint.startsWith("Hint: keep the bet"))
       << hint.toStdString();
+}
+
+// A machine that cannot start another thread still gets its hint: worked
+// out at once, and shown by the next tick as any other.
+TEST_F(HintTest, WithoutAThreadTheHintIsWorkedOutAtOnce) {
+  Reach(2);
+  Table({2, 2, 3, 4, 5}, Rubbish);
+  int asked = 0;
+  screen->FRunAside = [&asked](const std::function<void()>&) {
+    ++asked;
+    return false;
+  };
+  statuses.clear();
+  EXPECT_TRUE(Key(Qt::Key_H));
+  EXPECT_EQ(asked, 1);
+  Tick();
+  EXPECT_EQ(statuses, Names{"Hint: exchange Two of diamonds, gain +1.70 per unit bet."});
+  EXPECT_TRUE(screen->FHintJobs.empty());
+}
+
+// An engine that fails, on its thread or at once, costs the player the hint
+// and nothing else: the failure is said in its place, and the prompt comes
+// back as after any hint.
+TEST_F(HintTest, AnEngineThatFailsLeavesTheGameGoingOn) {
+  for (const bool threads : {true, false}) {
+    SCOPED_TRACE(threads ? "on a thread" : "without a thread");
+    Reach(2);
+    if (!threads)
+      screen->FRunAside = [](const std::function<void()>&) { return false; };
+    screen->FWorkOutHint = [](const TFrameGame::THintQuestion&) -> std::string {
+      throw std::runtime_error("no memory left");
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AskHint(), "Hint: it could not be worked out.");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no memory left"), std::string::npos);
+    statuses.clear();
+    Tick(TFrameGame::HintTicks);
+    EXPECT_EQ(statuses, Names{PromptSelect});
+    screen->ImageAcceptClick();
+    Tick(TicksToRaise);
+    EXPECT_EQ(screen->FPhase, 4);
+  }
+}
+
+// The window closes while a hint is being worked out: the screen goes at
+// once, and the answer that comes later goes nowhere. The engine here holds
+// its answer until the screen is gone, or gives up after a long while if the
+// screen waited for it.
+TEST_F(HintTest, AScreenThatGoesDoesNotWaitForItsHint) {
+  struct TGate {
+    std::promise<void> Started, Released, Finished;
+  };
+  const auto gate = std::make_shared<TGate>();
+  auto released = gate->Released.get_future().share();
+  Reach(2);
+  screen->FWorkOutHint = [gate, released](const TFrameGame::THintQuestion& question) {
+    gate->Started.set_value();
+    const bool inTime = released.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    std::string answer = ExchangeHint(question.Hand);
+    gate->Finished.set_value();
+    return inTime ? answer : std::string("waited for");
+  };
+  EXPECT_TRUE(Key(Qt::Key_H));
+  gate->Started.get_future().wait();
+  auto finished = gate->Finished.get_future();
+  screen.reset();
+  EXPECT_NE(finished.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+      << "the screen waited for the hint's thread";
+  gate->Released.set_value();
+  finished.wait();
 }
 
 } // namespace

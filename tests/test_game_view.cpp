@@ -28,7 +28,7 @@ struct ViewTest : GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     for (int index = 0; index < TFrameGame::CardPictureCount; ++index)
-      screen->ImagesDeck[index] = DistinctCard(index);
+      screen->ImagesDeck[index] = TLazyPicture(DistinctCard(index));
     screen->Activate();
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
@@ -47,7 +47,7 @@ struct ViewTest : GameFixture {
   static QPoint Card(int x, int y) { return {CardAreaX + x, y}; }
 
   testing::AssertionResult ShowsCard(const QImage& shot, int index, int x, int y) const {
-    return Shows(shot, screen->ImagesDeck[index], Card(x, y));
+    return Shows(shot, screen->ImagesDeck[index].Pixmap(), Card(x, y));
   }
 
   // The empty place of a column: what the slot picture has there.
@@ -172,7 +172,8 @@ TEST_F(ViewTest, TheDealingAnimation) {
   Tick(14);
   shot = Shot();
   for (int k = 0; k < 4; ++k)
-    EXPECT_TRUE(Shows(shot, screen->ImagesDeck[0], Card(34 + 28 * k, 170), QRect(0, 0, 28, 70))) << k;
+    EXPECT_TRUE(Shows(shot, screen->ImagesDeck[0].Pixmap(), Card(34 + 28 * k, 170), QRect(0, 0, 28, 70)))
+        << k;
   EXPECT_TRUE(ShowsCard(shot, 0, 146, 170));
   EXPECT_TRUE(ShowsEmptyPlace(shot, TSide::Dealer, 0));
 
@@ -186,7 +187,7 @@ TEST_F(ViewTest, TheDealingAnimation) {
 }
 
 TEST_F(ViewTest, TheRealCardBackIsDealt) {
-  screen->ImagesDeck[0] = Picture("card00");
+  screen->ImagesDeck[0] = TLazyPicture(Picture("card00"));
   Tick(56);
   const QImage shot = Shot();
   for (int k = 0; k < 5; ++k) {

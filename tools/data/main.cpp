@@ -26,7 +26,6 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 constexpr std::size_t MaxNameLength = 255;
 constexpr std::uint64_t MaxEntrySize = std::numeric_limits<std::int32_t>::max();
-constexpr std::uint8_t Header[] = {'K', 'Q', 'Z', 'R', 'A', 0x00, 0x00, 0x01};
 constexpr std::size_t ChunkSize = 1 << 20;
 
 namespace fs = std::filesystem;
@@ -47,9 +46,6 @@ int Fail(const std::string& message) {
   return ExitFailure;
 }
 
-struct TFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 using TFile = std::unique_ptr<std::FILE, TFileCloser>;
 
 // A file written beside its destination and renamed over it only once it is
@@ -130,7 +126,7 @@ int Pack(const std::string& outPath, const std::vector<std::string>& arguments) 
   // Everything is checked before anything is written, so a refusal leaves no
   // file behind.
   std::vector<TInput> inputs;
-  std::uint64_t position = sizeof Header;
+  std::uint64_t position = sizeof ArchiveHeader;
   for (const auto& argument : arguments) {
     TInput input = ParseInput(argument);
     if (input.Path.empty())
@@ -161,7 +157,7 @@ int Pack(const std::string& outPath, const std::vector<std::string>& arguments) 
   TOutput output(outPath);
   if (!output.File())
     return Fail("cannot write '" + outPath + "': " + std::strerror(errno));
-  if (!output.Write(Header, sizeof Header))
+  if (!output.Write(ArchiveHeader, sizeof ArchiveHeader))
     return Fail("cannot write '" + outPath + "': " + std::strerror(errno));
   std::vector<std::uint8_t> chunk(ChunkSize);
   for (const auto& input : inputs) {

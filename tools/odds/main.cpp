@@ -108,7 +108,7 @@ int Simulate(std::uint64_t turns, std::uint64_t seed, TStrategy strategy, bool r
   };
   auto raise = [&](const THand& dealt, const THand& final, std::int32_t bet) {
     if (raising && exact.Favourable(CountsOf(final), SeenCounts(dealt, final)))
-      return std::int32_t(RaisedBet);
+      return MaxBet;
     return bet;
   };
   std::int64_t gain = 0;
