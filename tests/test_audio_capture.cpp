@@ -255,11 +255,19 @@ TEST_F(PlaybackHeard, TheNextEffectCutsOffTheOneBefore) {
 TEST_F(PlaybackHeard, NewGameRestartsTheMusicAndLeavesTheEffectAlone) {
   const std::vector<std::size_t> bodies = BodyStarts();
   const std::size_t bet = Start(*FBet);
+  const std::size_t betEnd = End(*FBet);
+  // The bet starting or ending within a window of a round's start moves that
+  // start by up to twice the usual tolerance.
+  const auto nearTheBet = [&](std::size_t at) {
+    return std::max(at, bet) - std::min(at, bet) < Window ||
+           std::max(at, betEnd) - std::min(at, betEnd) < Window;
+  };
   std::vector<std::size_t> odd;
-  for (std::size_t i = 1; i < bodies.size(); ++i)
-    if (std::abs(static_cast<double>(bodies[i] - bodies[i - 1]) - static_cast<double>(MusicFrames)) >
-        Tolerance)
+  for (std::size_t i = 1; i < bodies.size(); ++i) {
+    const double allowed = nearTheBet(bodies[i]) || nearTheBet(bodies[i - 1]) ? 2 * Tolerance : Tolerance;
+    if (std::abs(static_cast<double>(bodies[i] - bodies[i - 1]) - static_cast<double>(MusicFrames)) > allowed)
       odd.push_back(i);
+  }
   // A round cut off within a meter window of its body's start leaves a blip
   // whose start is measured off by up to a window: the round it ends then
   // shows as short too, and the restart is the start after the blip.
