@@ -1,5 +1,6 @@
 #include "app/Platform.h"
 #include "app/Screen.h"
+#include "screens/Translations.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   ChooseWindowSystem();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("druvelo"));
+  TTranslations::Install(application);
   TFormScreen formScreen;
   formScreen.show();
   return application.exec();

@@ -5,6 +5,7 @@
 // player's money, the turn sequencer that runs on the screen's 20 ms tick,
 // and the game's sounds and music.
 
+#include "engine/Hint.h"
 #include "engine/Rules.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
@@ -184,7 +185,7 @@ public:
   std::uint32_t FPhaseSerial = 0;
   struct THintJob {
     std::uint32_t PhaseSerial;
-    std::future<std::string> Answer;
+    std::future<THint> Answer;
   };
   std::vector<THintJob> FHintJobs;
   // Ticks left of the hint on show; 0 while the prompt is shown.
@@ -216,6 +217,7 @@ protected:
 private:
   void CreateControls();
   void SetUpPanels();
+  void WordButtons();
   void EndGame(const QString& message);
   void ShowResult();
   void ShowMoney();

@@ -4,6 +4,7 @@
 
 #include "engine/Hint.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 
 #include <chrono>
@@ -19,7 +20,7 @@ void TFrameGame::AskHint() {
   for (const THintJob& job : FHintJobs)
     if (job.PhaseSerial == FPhaseSerial)
       return;
-  std::future<std::string> answer;
+  std::future<THint> answer;
   if (FPhase == PhasePlayerChooses)
     answer = std::async(std::launch::async, [hand = FRules.FPlayerHand] { return ExchangeHint(hand); });
   else
@@ -38,11 +39,11 @@ void TFrameGame::TickHint() {
       ++job;
       continue;
     }
-    const std::string text = job->Answer.get();
+    const THint hint = job->Answer.get();
     const bool current = job->PhaseSerial == FPhaseSerial;
     job = FHintJobs.erase(job);
     if (current)
-      ShowHint(QString::fromStdString(text));
+      ShowHint(TGameWords::Hint(hint));
   }
 }
 
