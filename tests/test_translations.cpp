@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,25 @@ TEST_F(TranslationTest, QtsOwnTextsAndDirectionFollow) {
   TTranslations::Install(Application(), {QStringLiteral("en")});
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// Arabic reads from the right: the menu bar and the status bar are mirrored
+// by Qt, while the table keeps its drawing, every control where English has
+// it.
+TEST_F(TranslationTest, ArabicMirrorsTheBarsAndKeepsTheTable) {
+  const auto places = [] {
+    TFormScreen window;
+    std::vector<QRect> rects;
+    for (QWidget* widget : window.FrameGame->findChildren<QWidget*>())
+      rects.push_back(widget->geometry());
+    return std::pair{window.MainMenu->isRightToLeft() && window.StatusBar->isRightToLeft(), rects};
+  };
+  const auto [englishMirrored, englishPlaces] = places();
+  TTranslations::Install(Application(), {QStringLiteral("ar")});
+  const auto [arabicMirrored, arabicPlaces] = places();
+  EXPECT_FALSE(englishMirrored);
+  EXPECT_TRUE(arabicMirrored);
+  EXPECT_EQ(arabicPlaces, englishPlaces);
 }
 
 // The plural forms of one message as a language's file has them.
