@@ -97,18 +97,23 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   // captions read "Game", "New" and so on, and the style decides whether
   // the letter is underlined. New and Exit have the desktop's usual keys.
   MainMenu = menuBar();
-  MenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
-  MenuGameNew = MenuGame->addAction(QStringLiteral("&New"), this, &TFormScreen::MenuGameNewClick);
+  //: The menu bar's first menu. & marks the mnemonic letter, which must differ from Help's.
+  MenuGame = MainMenu->addMenu(tr("&Game"));
+  //: Game menu: starts a new game. & marks the mnemonic letter, unique within the menu.
+  MenuGameNew = MenuGame->addAction(tr("&New"), this, &TFormScreen::MenuGameNewClick);
   MenuGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  MenuGameExit = MenuGame->addAction(QStringLiteral("E&xit"), this, &TFormScreen::MenuGameExitClick);
+  //: Game menu: ends the program. & marks the mnemonic letter, unique within the menu.
+  MenuGameExit = MenuGame->addAction(tr("E&xit"), this, &TFormScreen::MenuGameExitClick);
   // Named outright: a style whose keyboard scheme is Windows' has no key
   // for Quit, and Ctrl+Q is what the Linux desktops use.
   MenuGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  MenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-  MenuHelpHowToPlay =
-      MenuHelp->addAction(QStringLiteral("&How to play"), this, &TFormScreen::MenuHelpHowToPlayClick);
+  //: The menu bar's second menu. & marks the mnemonic letter, which must differ from Game's.
+  MenuHelp = MainMenu->addMenu(tr("&Help"));
+  //: Help menu: shows the rules. & marks the mnemonic letter, unique within the menu.
+  MenuHelpHowToPlay = MenuHelp->addAction(tr("&How to play"), this, &TFormScreen::MenuHelpHowToPlayClick);
   MenuHelpHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-  MenuHelpAbout = MenuHelp->addAction(QStringLiteral("&About"), this, &TFormScreen::MenuHelpAboutClick);
+  //: Help menu: shows who made the game. & marks the mnemonic letter, unique within the menu.
+  MenuHelpAbout = MenuHelp->addAction(tr("&About"), this, &TFormScreen::MenuHelpAboutClick);
   for (QAction* command : {MenuGameNew, MenuGameExit, MenuHelpHowToPlay, MenuHelpAbout})
     command->setShortcutContext(Qt::WindowShortcut);
   for (QMenu* menu : {MenuGame, MenuHelp})

@@ -40,8 +40,11 @@ TTitleBar::TTitleBar(QWidget* window) : QWidget(window) {
   FTitle = new QLabel(window->windowTitle(), this);
   FTitle->setAlignment(Qt::AlignCenter);
   connect(window, &QWidget::windowTitleChanged, FTitle, &QLabel::setText);
-  QToolButton* minimise = NewButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimise"));
-  QToolButton* close = NewButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"));
+  //: The tooltip and screen reader's name of the title bar's button that minimises the window
+  //: (drawn by the game only on a Wayland desktop that draws no title bars).
+  QToolButton* minimise = NewButton(this, QStyle::SP_TitleBarMinButton, tr("Minimise"));
+  //: The tooltip and screen reader's name of the title bar's button that closes the window.
+  QToolButton* close = NewButton(this, QStyle::SP_TitleBarCloseButton, tr("Close"));
   connect(minimise, &QToolButton::clicked, window, &QWidget::showMinimized);
   connect(close, &QToolButton::clicked, window, &QWidget::close);
 

@@ -1,5 +1,6 @@
 #include "app/Platform.h"
 #include "app/Screen.h"
+#include "screens/Translations.h"
 #include "sound/AudioDevice.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   TAudioDevice::NameStreamForServers();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("druvelo"));
+  TTranslations::Install(application);
   TFormScreen formScreen;
   formScreen.show();
   return application.exec();

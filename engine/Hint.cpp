@@ -1,61 +1,37 @@
 #include "engine/Hint.h"
 
-#include "engine/CardNames.h"
 #include "engine/Odds.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr int Hundredths = 100;
 
-// The gain to two decimals with its sign, "+0.55" or "-0.12"; a gain that
-// rounds to nothing reads "+0.00" rather than "-0.00".
-std::string GainText(const mpq_class& gain) {
-  const long hundredths = std::lround(gain.get_d() * Hundredths);
-  const long size = std::labs(hundredths);
-  char text[32];
-  std::snprintf(text, sizeof text, "%c%ld.%02ld", hundredths < 0 ? '-' : '+', size / Hundredths,
-                size % Hundredths);
-  return text;
-}
-
-std::string GainClause(const mpq_class& gain) { return ", gain " + GainText(gain) + " per unit bet."; }
-
-// "A", "A and B", "A, B and C".
-std::string NameList(const std::vector<std::string>& names) {
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0)
-      list += i + 1 == names.size() ? " and " : ", ";
-    list += names[i];
-  }
-  return list;
-}
+long InHundredths(const mpq_class& gain) { return std::lround(gain.get_d() * Hundredths); }
 
 } // namespace
 
-std::string ExchangeHint(const THand& hand) {
+THint ExchangeHint(const THand& hand) {
   TExactOdds exact;
   const std::vector<TExchangeChoice> exchanges = exact.Exchanges(hand);
   const TExchangeChoice& best = TExactOdds::BestWithRaise(exchanges);
-  std::vector<std::string> names;
+  THint hint;
   for (int slot = 1; slot <= HandSize; ++slot)
     if (best.Slots & (1u << (slot - 1)))
-      names.push_back(CardName(hand[slot].Value, hand[slot].Suit));
-  const std::string play = names.empty() ? "keep all five" : "exchange " + NameList(names);
-  return "Hint: " + play + GainClause(best.RaiseValue);
+      hint.Cards.push_back(hand[slot]);
+  hint.Play = hint.Cards.empty() ? THintPlay::KeepAll : THintPlay::Exchange;
+  hint.GainHundredths = InHundredths(best.RaiseValue);
+  return hint;
 }
 
 // The bet cannot go down, and a bet at 5 already is as high as a raise
 // would take it.
-std::string RaiseHint(const THand& dealt, const THand& final, std::int32_t bet) {
+THint RaiseHint(const THand& dealt, const THand& final, std::int32_t bet) {
   TExactOdds exact;
   const mpq_class gain = exact.AfterExchange(CountsOf(final), SeenCounts(dealt, final));
-  const bool raise = gain > 0 && bet < MaxBet;
-  return std::string("Hint: ") +
-         (raise ? "raise to " + std::to_string(MaxBet) : std::string("keep the bet")) + GainClause(gain);
+  THint hint;
+  hint.Play = gain > 0 && bet < MaxBet ? THintPlay::Raise : THintPlay::KeepBet;
+  hint.GainHundredths = InHundredths(gain);
+  return hint;
 }

@@ -2,20 +2,32 @@
 
 // What the hint key tells the player: the exact best play at the two moments
 // the player decides, worked out only from what the player knows (its own
-// cards, never the dealer's nor the deck's order). Plain text without Qt, so
-// that the answer can be worked out on any thread.
+// cards, never the dealer's nor the deck's order). Plain facts without Qt, so
+// that the answer can be worked out on any thread; the window words them in
+// the player's language.
 
 #include "engine/Rules.h"
 
 #include <cstdint>
-#include <string>
+#include <vector>
+
+enum class THintPlay { KeepAll, Exchange, Raise, KeepBet };
+
+struct THint {
+  THintPlay Play = THintPlay::KeepAll;
+  // With Exchange: the cards to give up, left to right.
+  std::vector<TCard> Cards;
+  // The expected gain per unit bet, in hundredths: 55 is +0.55. A gain that
+  // rounds to nothing is 0, read "+0.00".
+  long GainHundredths = 0;
+};
 
 // At the choice of the exchange: the exchange that gains most for a player
-// who afterwards raises to 5 exactly when that gains, named card by card in
-// the words of the screen reader, or that keeping all five is best.
-std::string ExchangeHint(const THand& hand);
+// who afterwards raises to 5 exactly when that gains, or that keeping all
+// five is best.
+THint ExchangeHint(const THand& hand);
 
 // At the second chance to raise, from the five cards dealt and the hand after
 // the exchange: raising to 5 when the turn is favourable, keeping the bet
 // otherwise, with the expected gain at a bet of 1.
-std::string RaiseHint(const THand& dealt, const THand& final, std::int32_t bet);
+THint RaiseHint(const THand& dealt, const THand& final, std::int32_t bet);

@@ -1,16 +1,26 @@
 #include "engine/Rules.h"
+#include "engine/Translatable.h"
 
 #include <chrono>
 
 const char* RankName(THandRank rank) {
+  // Painted on the table beside each hand at the showdown and said by the
+  // screen reader in the showdown's sentence.
   switch (rank) {
-  case RankRubbish: return "Rubbish";
-  case RankPair: return "Pair";
-  case RankDoublePair: return "Double pair";
-  case RankThreeOfAKind: return "Three of a kind";
-  case RankFullHouse: return "Full House";
-  case RankFourOfAKind: return "Four of a kind";
-  case RankStraight: return "Straight";
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankRubbish: return DRUVELO_TRANSLATABLE("HandCategory", "Rubbish");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankPair: return DRUVELO_TRANSLATABLE("HandCategory", "Pair");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankDoublePair: return DRUVELO_TRANSLATABLE("HandCategory", "Double pair");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankThreeOfAKind: return DRUVELO_TRANSLATABLE("HandCategory", "Three of a kind");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankFullHouse: return DRUVELO_TRANSLATABLE("HandCategory", "Full House");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankFourOfAKind: return DRUVELO_TRANSLATABLE("HandCategory", "Four of a kind");
+  //: Hand category: painted on the table at the showdown, and spoken.
+  case RankStraight: return DRUVELO_TRANSLATABLE("HandCategory", "Straight");
   default: return "";
   }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Rules.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +16,8 @@
 class TFrameGame;
 
 class TGameAnnouncer {
+  Q_DECLARE_TR_FUNCTIONS(TGameAnnouncer)
+
 public:
   explicit TGameAnnouncer(const TFrameGame& game);
 
@@ -48,6 +51,7 @@ public:
   std::function<void(const QString&)> FSay;
 
 private:
+  static QString AsSentence(const QString& text);
   void Add(const QString& sentence);
   QString Cards(TSide row) const;
 

@@ -33,9 +33,6 @@ constexpr int ResultTicks = 100;
 constexpr int BetPauseMs = 100;
 constexpr int AcceptPauseMs = 500;
 
-const QString PromptSelect = QStringLiteral("Select cards and/or accept");
-const QString PromptIncrease = QStringLiteral("Increase bet and/or accept");
-
 } // namespace
 
 TFrameGame::TFrameGame(QWidget* parent) : TFrameScreen(parent) {
@@ -142,10 +139,12 @@ void TFrameGame::NextPhase() {
 bool TFrameGame::PlayerDecides() const { return FPhase == PhasePlayerChooses || FPhase == PhasePlayerRaises; }
 
 QString TFrameGame::PromptOf(std::uint8_t phase) {
+  //: The prompt in the status bar (one line of about 70 letters), also spoken.
   if (phase == PhasePlayerChooses)
-    return PromptSelect;
+    return tr("Select cards and/or accept");
+  //: The prompt in the status bar (one line of about 70 letters), also spoken.
   if (phase == PhasePlayerRaises)
-    return PromptIncrease;
+    return tr("Increase bet and/or accept");
   return QString();
 }
 
@@ -210,9 +209,11 @@ void TFrameGame::Showdown() {
   FRules.RankAndSettle();
   ShowMoney();
   if (FRules.FMoney == 0)
-    EndGame(QStringLiteral("You lost all your money"));
+    //: The message box at the end of a game, with an OK button.
+    EndGame(tr("You lost all your money"));
   else if (FRules.FBank == 0)
-    EndGame(QStringLiteral("You beat the bank!"));
+    //: The message box at the end of a game, with an OK button.
+    EndGame(tr("You beat the bank!"));
 }
 
 // The message is opened from inside this screen's own tick, and Qt does not
@@ -228,13 +229,16 @@ void TFrameGame::EndGame(const QString& message) {
 // The text is on screen before its sound starts.
 void TFrameGame::ShowResult() {
   Mix_Chunk* TFrameGame::*sound = &TFrameGame::FSoundDraw;
-  QString text = QStringLiteral("It's a draw!");
+  //: The result of a turn, painted on the table (about 20 letters fit) and spoken.
+  QString text = tr("It's a draw!");
   if (FRules.FDealerRank < FRules.FPlayerRank) {
     sound = &TFrameGame::FSoundPlayerWins;
-    text = QStringLiteral("You win!");
+    //: The result of a turn, painted on the table (about 20 letters fit) and spoken.
+    text = tr("You win!");
   } else if (FRules.FDealerRank > FRules.FPlayerRank) {
     sound = &TFrameGame::FSoundDealerWins;
-    text = QStringLiteral("Dealer wins!");
+    //: The result of a turn, painted on the table (about 20 letters fit) and spoken.
+    text = tr("Dealer wins!");
   }
   LabelWinLose->setText(text);
   LabelWinLose->repaint();

@@ -5,6 +5,7 @@
 // player's money, the turn sequencer that runs on the screen's 20 ms tick,
 // and the game's sounds and music.
 
+#include "engine/Hint.h"
 #include "engine/Rules.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
@@ -140,7 +141,7 @@ public:
   //     screen.
   //   FRunAside: starts work on a thread of its own that nobody waits for;
   //     false when no thread could start.
-  std::function<std::string(const THintQuestion&)> FWorkOutHint;
+  std::function<THint(const THintQuestion&)> FWorkOutHint;
   std::function<bool(std::function<void()>)> FRunAside;
 
   // The sound: the device is opened and the sounds decoded once, at the
@@ -210,7 +211,7 @@ public:
   // the answer without waiting for it.
   struct THintJob {
     std::uint32_t PhaseSerial;
-    std::future<std::string> Answer;
+    std::future<THint> Answer;
   };
   std::vector<THintJob> FHintJobs;
   // Ticks left of the hint on show; 0 while the prompt is shown.
@@ -245,6 +246,7 @@ protected:
 private:
   void CreateControls();
   void SetUpPanels();
+  void WordButtons();
   void EndGame(const QString& message);
   void ShowResult();
   void ShowMoney();

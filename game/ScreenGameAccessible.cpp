@@ -1,11 +1,13 @@
 #include "game/ScreenGameAccessible.h"
 
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <algorithm>
@@ -69,8 +71,11 @@ public:
     if (t == QAccessible::Name)
       return FGame->CardText(FRow, FSlot);
     if (t == QAccessible::Description)
-      return (FRow == TSide::Player ? QStringLiteral("Your card %1") : QStringLiteral("Dealer's card %1"))
-          .arg(FSlot);
+      //: The screen reader's description of one of the player's cards: %1 is its place, 1 to 5.
+      if (FRow == TSide::Player)
+        return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(FSlot);
+    //: The screen reader's description of one of the dealer's cards: %1 is its place, 1 to 5.
+    return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1").arg(FSlot);
     return {};
   }
   QRect rect() const override {
@@ -119,10 +124,14 @@ public:
     if (t != QAccessible::Name || !FGame || FGame->FPhase != PhaseShowdown)
       return {};
     const THandRank rank = FRow == TSide::Player ? FGame->FRules.FPlayerRank : FGame->FRules.FDealerRank;
-    const QString name = QString::fromLatin1(RankName(rank));
+    const QString name = TGameWords::Category(rank);
     if (name.isEmpty())
       return {};
-    return (FRow == TSide::Player ? QStringLiteral("Your hand: ") : QStringLiteral("Dealer's hand: ")) + name;
+    //: What the screen reader reads for the player's hand at the showdown: %1 is its category.
+    if (FRow == TSide::Player)
+      return QCoreApplication::translate("TGameAccessibility", "Your hand: %1").arg(name);
+    //: What the screen reader reads for the dealer's hand at the showdown: %1 is its category.
+    return QCoreApplication::translate("TGameAccessibility", "Dealer's hand: %1").arg(name);
   }
   // Never without size: the bridge offers a place on the screen only for
   // an object that has one when first asked, and a screen reader keeps that
@@ -171,7 +180,9 @@ public:
     if (t == QAccessible::Description && FGame && FGame->FAnnouncer)
       return FGame->FAnnouncer->WhereAmI();
 #endif
-    return t == QAccessible::Name ? QStringLiteral("Table") : QAccessibleWidget::text(t);
+    //: The screen reader's name of the card table.
+    return t == QAccessible::Name ? QCoreApplication::translate("TGameAccessibility", "Table")
+                                  : QAccessibleWidget::text(t);
   }
   int childCount() const override { return TableChildren; }
   QAccessibleInterface* child(int index) const override {
@@ -261,8 +272,9 @@ private:
   TWhileEmpty FWhileEmpty;
 };
 
-QString Prefixed(const QString& prefix, const QPointer<QLabel>& label) {
-  return label ? prefix + label->text() : QString();
+// A label's text in the sentence that says what it is ("Bank: %1").
+QString Worded(const QString& sentence, const QPointer<QLabel>& label) {
+  return label ? sentence.arg(label->text()) : QString();
 }
 
 // The game's painted controls are known by their names, which they get
@@ -285,14 +297,23 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
   if (name == QLatin1String("PaintBoxScreen"))
     return new TAccessibleTable(widget, game);
   if (name == QLatin1String("PaintBoxBetButton"))
-    return new TAccessibleButton(widget, game, TargetBet, QStringLiteral("Bet"), QStringLiteral("B"));
+    //: The screen reader's name of the Bet button, whose word is painted on it.
+    return new TAccessibleButton(widget, game, TargetBet,
+                                 QCoreApplication::translate("TGameAccessibility", "Bet"),
+                                 QStringLiteral("B"));
   if (name == QLatin1String("PaintBoxAcceptButton"))
-    return new TAccessibleButton(widget, game, TargetAccept, QStringLiteral("Accept"),
-                                 QStringLiteral("Return"));
+    return new TAccessibleButton(
+        widget, game, TargetAccept,
+        //: The screen reader's name of the Accept button, whose word is painted on it.
+        QCoreApplication::translate("TGameAccessibility", "Accept"),
+        //: The Return key, which presses Accept, as the screen reader names it.
+        QCoreApplication::translate("TGameAccessibility", "Return"));
   if (name == QLatin1String("PaintBoxBet")) {
     QPointer<TFrameGame> owner(game);
     return new TAccessibleText(widget, QAccessible::StaticText, [owner] {
-      return owner ? QStringLiteral("Bet: %1").arg(owner->FRules.FBet) : QString();
+      //: What the screen reader reads for the bet shown on the table.
+      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1").arg(owner->FRules.FBet)
+                   : QString();
     });
   }
   auto* label = qobject_cast<QLabel*>(widget);
@@ -300,17 +321,22 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
     return nullptr;
   const QPointer<QLabel> text(label);
   if (name == QLatin1String("LabelScore"))
-    return new TAccessibleText(widget, QAccessible::StaticText,
-                               [text] { return Prefixed(QStringLiteral("Your money: "), text); });
+    return new TAccessibleText(
+        widget, QAccessible::StaticText,
+        //: What the screen reader reads for the player's money (%1).
+        [text] { return Worded(QCoreApplication::translate("TGameAccessibility", "Your money: %1"), text); });
   if (name == QLatin1String("LabelBank"))
-    return new TAccessibleText(widget, QAccessible::StaticText,
-                               [text] { return Prefixed(QStringLiteral("Bank: "), text); });
+    return new TAccessibleText(
+        widget, QAccessible::StaticText,
+        //: What the screen reader reads for the bank's money (%1).
+        [text] { return Worded(QCoreApplication::translate("TGameAccessibility", "Bank: %1"), text); });
   // The result is read as a label, shown for the whole game and empty but
   // at the showdown; it is said with the rest of the showdown through the
   // announcements.
   if (name == QLatin1String("LabelWinLose"))
     return new TAccessibleText(
-        widget, QAccessible::StaticText, [text] { return Prefixed(QString(), text); }, TWhileEmpty::Showing);
+        widget, QAccessible::StaticText, [text] { return Worded(QStringLiteral("%1"), text); },
+        TWhileEmpty::Showing);
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Hint.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 
 #include <chrono>
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::string EngineHint(const TFrameGame::THintQuestion& question) {
+THint EngineHint(const TFrameGame::THintQuestion& question) {
   return question.Exchange ? ExchangeHint(question.Hand)
                            : RaiseHint(question.Dealt, question.Hand, question.Bet);
 }
@@ -62,7 +63,7 @@ void TFrameGame::AskHint() {
     if (job.PhaseSerial == FPhaseSerial)
       return;
   const THintQuestion question{FPhase == PhasePlayerChooses, FPlayerDealt, FRules.FPlayerHand, FRules.FBet};
-  auto answer = std::make_shared<std::promise<std::string>>();
+  auto answer = std::make_shared<std::promise<THint>>();
   FHintJobs.push_back({FPhaseSerial, answer->get_future()});
   const std::function<void()> work = [answer, question, workOut = FWorkOutHint] {
     try {
@@ -88,7 +89,7 @@ void TFrameGame::TickHint() {
     }
     QString text;
     try {
-      text = QString::fromStdString(job->Answer.get());
+      text = TGameWords::Hint(job->Answer.get());
     } catch (...) {
       WarnHintFailed(std::current_exception());
       text = tr("Hint: it could not be worked out.");

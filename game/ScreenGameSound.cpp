@@ -80,7 +80,8 @@ void TFrameGame::OpenAudio() {
   NameAudioStream();
   if (!FAudio.Open(AudioRate, AudioFormat, AudioChannels, AudioBuffer)) {
     Warn(QStringLiteral("cannot open the audio device: %1").arg(QString::fromUtf8(SdlGetError())));
-    FMessage(QStringLiteral("No sound"));
+    //: A message box when the audio device does not open; the game goes on silent.
+    FMessage(tr("No sound"));
   }
 }
 

@@ -1,8 +1,8 @@
 // The table view of the game screen: its controls, how the table is painted
 // phase by phase, and the player's presses on cards and buttons.
 
-#include "engine/CardNames.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
@@ -62,6 +62,52 @@ constexpr int FocusRingWidth = 2;
 constexpr int RingGap = 3;
 constexpr QRect AcceptRing(3, 3, 77, 23);
 constexpr QRect BetRing(3, 3, 40, 23);
+
+// The buttons' outlines in the tool strip's picture and in their pressed
+// pictures, and how their words are set: white bold capitals a pixel apart,
+// a pressed word sunk by a pixel over its shadow.
+constexpr QRect AcceptInTools(1, 1, 81, 27);
+constexpr QRect BetInTools(103, 1, 44, 27);
+constexpr QRect AcceptPressed(1, 1, 81, 27);
+constexpr QRect BetPressed(1, 1, 44, 27);
+constexpr int ButtonWordPx = 11;
+constexpr int SmallestWordPx = 6;
+constexpr int ButtonWordSpacing = 1;
+// The word keeps clear of the outline and its rounded corners.
+constexpr int WordMargin = 3;
+constexpr QPoint Sunk(1, 1);
+constexpr QPoint Shadow(1, 2);
+
+// A button's word painted over the one its picture shows: the inside of the
+// outline filled with the button's own colour, then the word, at the
+// largest size up to the pictures' own at which it fits.
+QPixmap WithWord(const QPixmap& picture, const QRect& outline, const QString& word, bool pressed) {
+  QPixmap worded = picture;
+  const QRect inside = outline.adjusted(WordMargin, WordMargin - 1, -WordMargin, -WordMargin + 1);
+  const qreal ratio = picture.devicePixelRatio();
+  const QColor fill = picture.toImage().pixelColor(
+      (QPointF(outline.topLeft() + QPoint(WordMargin, WordMargin)) * ratio).toPoint());
+  QFont font = UiFont(ButtonWordPx, TWeight::Bold);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, ButtonWordSpacing);
+  for (int px = ButtonWordPx; px > SmallestWordPx; --px) {
+    font.setPixelSize(px);
+    if (QFontMetrics(font).horizontalAdvance(word) - ButtonWordSpacing <= inside.width())
+      break;
+  }
+  QPainter painter(&worded);
+  painter.fillRect(inside, fill);
+  painter.setFont(font);
+  if (pressed) {
+    painter.setPen(TableColour);
+    painter.drawText(inside.translated(Shadow), Qt::AlignCenter, word);
+    painter.setPen(TextColour);
+    painter.drawText(inside.translated(Sunk), Qt::AlignCenter, word);
+  } else {
+    painter.setPen(TextColour);
+    painter.drawText(inside, Qt::AlignCenter, word);
+  }
+  return worded;
+}
 
 // Where a card is drawn once dealt: a marked one moves toward the middle of
 // the table.
@@ -215,6 +261,26 @@ void TFrameGame::SetUpPanels() {
   QPalette side = PanelSide->palette();
   side.setColor(QPalette::Window, SideColour);
   PanelSide->setPalette(side);
+  WordButtons();
+}
+
+// The pictures carry the English words; another language paints its own
+// over them, so that English keeps its pictures exactly.
+void TFrameGame::WordButtons() {
+  //: The word on the Accept button, in capitals where the script has them. The button is
+  //: 75 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.
+  const QString accept = tr("ACCEPT");
+  //: The word on the Bet button, in capitals where the script has them. The button is
+  //: 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.
+  const QString bet = tr("BET");
+  if (accept != QLatin1String("ACCEPT")) {
+    ImageAccept->FPicture = WithWord(ImageAccept->FPicture, AcceptPressed, accept, true);
+    ImageTools->FPicture = WithWord(ImageTools->FPicture, AcceptInTools, accept, false);
+  }
+  if (bet != QLatin1String("BET")) {
+    ImageBet->FPicture = WithWord(ImageBet->FPicture, BetPressed, bet, true);
+    ImageTools->FPicture = WithWord(ImageTools->FPicture, BetInTools, bet, false);
+  }
 }
 
 // The result shows only at the showdown; during the dealing it keeps
@@ -283,11 +349,13 @@ QString TFrameGame::CardText(TSide row, int slot) const {
   const bool dealt =
       HandsOnTable() || (FPhase == PhaseDealing && (row == TSide::Player || FPhaseTicks >= DealSpreadTicks));
   if (!dealt)
-    return QStringLiteral("Empty place");
+    //: Spoken by the screen reader for a place on the table where no card lies yet.
+    return tr("Empty place");
   if (!HandsOnTable() || FaceOf(row) == TFace::Down)
-    return QStringLiteral("Face-down card");
+    //: Spoken by the screen reader for a card that lies face down.
+    return tr("Face-down card");
   const TCard& card = row == TSide::Player ? FRules.FPlayerHand[slot] : FRules.FDealerHand[slot];
-  return QString::fromStdString(CardName(card.Value, card.Suit));
+  return TGameWords::Card(card);
 }
 
 QRect TFrameGame::PlayerPlace(int slot) {
@@ -308,11 +376,11 @@ QRect TFrameGame::HandNameRect(TSide row) const {
   const QPoint at = row == TSide::Player ? PlayerNameAt : DealerNameAt;
   const THandRank rank = row == TSide::Player ? FRules.FPlayerRank : FRules.FDealerRank;
   const QFontMetrics metrics(PaintBoxScreen->font());
-  return {at, QSize(metrics.horizontalAdvance(QString::fromLatin1(RankName(rank))), metrics.height())};
+  return {at, QSize(metrics.horizontalAdvance(TGameWords::Category(rank)), metrics.height())};
 }
 
 void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
-  const QString name = QString::fromLatin1(RankName(rank));
+  const QString name = TGameWords::Category(rank);
   if (name.isEmpty())
     return;
   const QFontMetrics metrics(canvas.font());

@@ -3,6 +3,7 @@
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -108,4 +109,21 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   memo->setPlainText(text);
   memo->installEventFilter(new TTextLines(memo));
   return memo;
+}
+
+QStringList SourceLines(std::span<const char* const> paragraphs) {
+  QStringList lines;
+  for (const char* paragraph : paragraphs) {
+    if (!lines.isEmpty())
+      lines << QString();
+    lines << QString::fromLatin1(paragraph).split(QLatin1Char('\n'));
+  }
+  return lines;
+}
+
+QString TranslatedParagraphs(const char* context, std::span<const char* const> paragraphs) {
+  QStringList translated;
+  for (const char* paragraph : paragraphs)
+    translated << QCoreApplication::translate(context, paragraph);
+  return translated.join(QStringLiteral("\n\n"));
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <span>
 
 class QPlainTextEdit;
 class QWidget;
@@ -33,3 +35,9 @@ QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry
 // keyboard cursor that nobody sees: the arrow keys move it line by line, so
 // that a screen reader reads the line it lands on.
 QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& geometry);
+
+// A text of paragraphs, each marked for the translators under a context:
+// the English source as lines, with an empty entry between paragraphs, and
+// the text as the player reads it, paragraphs a blank line apart.
+QStringList SourceLines(std::span<const char* const> paragraphs);
+QString TranslatedParagraphs(const char* context, std::span<const char* const> paragraphs);

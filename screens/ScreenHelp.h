@@ -26,8 +26,9 @@ public:
   QLabel* ImageScrollUp;
   QLabel* ImageScrollDown;
 
-  // The rules, one entry a line.
+  // The rules in English, one entry a line, and as the player reads them.
   static const QStringList HelpLines;
+  static QString HelpText();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

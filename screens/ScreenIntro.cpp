@@ -15,7 +15,8 @@ constexpr int PresentsFontPx = 11;
 
 TFrameIntro::TFrameIntro(QWidget* parent)
     : TFrameScreen(parent), ImageLogo(PictureControl(this, QStringLiteral("logo"), 82, 94)),
-      LabelPresents(new QLabel(QStringLiteral("Presents"), this)),
+      //: On the intro screen between the makers' logo and the game's title; about 97 pixels wide.
+      LabelPresents(new QLabel(tr("Presents"), this)),
       ImageTitle(PictureControl(this, QStringLiteral("title"), 104, 104)) {
   LabelPresents->setGeometry(160, 216, 97, 13);
   LabelPresents->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -23,7 +24,8 @@ TFrameIntro::TFrameIntro(QWidget* parent)
   QPalette white = LabelPresents->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   LabelPresents->setPalette(white);
-  ImageLogo->setAccessibleName(QStringLiteral("Logo"));
+  //: The screen reader's name of the makers' logo picture.
+  ImageLogo->setAccessibleName(tr("Logo"));
   ImageTitle->setAccessibleName(QStringLiteral("Druvelo"));
 
   // A press on any of the pictures or the label skips the intro just as a

@@ -363,7 +363,7 @@ TEST_F(HintTest, AnEngineThatFailsLeavesTheGameGoingOn) {
     Reach(2);
     if (!threads)
       screen->FRunAside = [](const std::function<void()>&) { return false; };
-    screen->FWorkOutHint = [](const TFrameGame::THintQuestion&) -> std::string {
+    screen->FWorkOutHint = [](const TFrameGame::THintQuestion&) -> THint {
       throw std::runtime_error("no memory left");
     };
     testing::internal::CaptureStderr();
@@ -391,10 +391,10 @@ TEST_F(HintTest, AScreenThatGoesDoesNotWaitForItsHint) {
   Reach(2);
   screen->FWorkOutHint = [gate, released](const TFrameGame::THintQuestion& question) {
     gate->Started.set_value();
-    const bool inTime = released.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
-    std::string answer = ExchangeHint(question.Hand);
+    released.wait_for(std::chrono::seconds(30));
+    const THint answer = ExchangeHint(question.Hand);
     gate->Finished.set_value();
-    return inTime ? answer : std::string("waited for");
+    return answer;
   };
   EXPECT_TRUE(Key(Qt::Key_H));
   gate->Started.get_future().wait();
