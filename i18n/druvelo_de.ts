@@ -285,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo ist ein einfaches Glücksspiel, lose nach den Regeln von Poker und Kniffel. Der Geber gibt jedem 5 Karten aus einem Spiel von 24 Karten. Die Karten haben die Werte 1 bis 6, jeden Wert gibt es 4-mal. Um zu gewinnen, muss der Spieler das Blatt der Bank schlagen. Die Blätter, vom höchsten zum niedrigsten:</translation>
+        <translation>Druvelo ist ein einfaches Glücksspiel, lose angelehnt an die Regeln von Poker und Kniffel. Der Geber gibt jedem 5 Karten aus einem Spiel von 24 Karten. Die Karten haben die Werte 1 bis 6, jeden Wert gibt es 4-mal. Um zu gewinnen, muss der Spieler das Blatt der Bank schlagen. Die Blätter, vom höchsten zum niedrigsten:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -300,8 +300,8 @@ Pair: 1 set of same values</source>
 Vierling: 4 gleiche Werte
 Full House: 3 gleiche Werte und 2 andere gleiche Werte
 Drilling: 3 gleiche Werte
-Zwei Paare: 2 Paare gleicher Werte
-Paar: 1 Paar gleicher Werte</translation>
+Zwei Paare: 2-mal 2 gleiche Werte
+Paar: 2 gleiche Werte</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -535,7 +535,7 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Tipp: Einsatz halten, Gewinn %1 pro Einsatzeinheit.</translation>
+        <translation>Tipp: Einsatz beibehalten, Gewinn %1 pro Einsatzeinheit.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>

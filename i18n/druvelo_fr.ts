@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Programmation, graphismes, musique, son&#xa0;: l’équipe Druvelo
+        <translation>Code, graphismes, musique, son&#xa0;: l’équipe Druvelo
 Doublage&#xa0;: aucun, le jeu n’a pas de voix</translation>
     </message>
     <message>
@@ -300,8 +300,8 @@ Pair: 1 set of same values</source>
 Carré&#xa0;: 4 valeurs identiques
 Full&#xa0;: 3 valeurs identiques et 2 autres valeurs identiques
 Brelan&#xa0;: 3 valeurs identiques
-Double paire&#xa0;: 2 paires de valeurs identiques
-Paire&#xa0;: 1 paire de valeurs identiques</translation>
+Double paire&#xa0;: 2 fois 2 valeurs identiques
+Paire&#xa0;: 2 valeurs identiques</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -530,7 +530,7 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Conseil&#xa0;: misez %1, gain %2 par unité misée.</translation>
+        <translation>Conseil&#xa0;: relancez à %1, gain %2 par unité misée.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>

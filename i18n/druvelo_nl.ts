@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Programmering, graphics, muziek, geluid: het Druvelo-team
+        <translation>Code, graphics, muziek, geluid: het Druvelo-team
 Stemacteurs: geen, het spel heeft geen stemmen</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo is een eenvoudig gokspel dat losjes de regels van poker en Yahtzee volgt. De dealer geeft iedereen 5 kaarten uit een spel van 24. De kaarten hebben een waarde van 1 tot 6 en van elke waarde zijn er 4. Om te winnen moet de speler de kaarten van de bank verslaan. De combinaties, van hoog naar laag:</translation>
+        <translation>Druvelo is een eenvoudig gokspel dat losjes de regels van poker en Yahtzee volgt. De dealer geeft zichzelf en de speler elk 5 kaarten uit een spel van 24. De kaarten hebben een waarde van 1 tot 6 en van elke waarde zijn er 4. Om te winnen moet de speler de kaarten van de bank verslaan. De combinaties, van hoog naar laag:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -298,10 +298,10 @@ Pair: 1 set of same values</source>
 ).</extracomment>
         <translation>Straat: waarden op volgorde (1–5 of 2–6)
 Vier gelijke: 4 dezelfde waarden
-Full house: 3 dezelfde waarden en nog 2 dezelfde waarden
+Full house: 3 dezelfde waarden plus een paar
 Drie gelijke: 3 dezelfde waarden
-Twee paar: 2 paren van dezelfde waarde
-Paar: 1 paar van dezelfde waarde</translation>
+Twee paar: 2 keer 2 dezelfde waarden
+Paar: 2 dezelfde waarden</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -535,7 +535,7 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Tip: houd de inzet, winst %1 per eenheid inzet.</translation>
+        <translation>Tip: laat de inzet staan, winst %1 per eenheid inzet.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>

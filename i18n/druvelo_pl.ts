@@ -199,7 +199,7 @@ Dubbing: brak, w grze nie ma głosów</translation>
         <source>Free software under the MIT licence: use, copy, change
 and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The about screen&apos;s licence. The English breaks its line where it always has; a translation may write it as one line, the text box wraps it.</extracomment>
-        <translation>Wolne oprogramowanie na licencji MIT: możesz swobodnie z niego korzystać, kopiować je, zmieniać i udostępniać, zachowując tę informację. Bez żadnej gwarancji.</translation>
+        <translation>Wolne oprogramowanie na licencji MIT: używaj, kopiuj, zmieniaj i udostępniaj swobodnie, zachowując tę informację. Bez gwarancji.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -300,8 +300,8 @@ Pair: 1 set of same values</source>
 Kareta: 4 takie same wartości
 Full: 3 takie same wartości i 2 inne takie same wartości
 Trójka: 3 takie same wartości
-Dwie pary: 2 pary takich samych wartości
-Para: 1 para takich samych wartości</translation>
+Dwie pary: 2 razy po 2 takie same wartości
+Para: 2 takie same wartości</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -527,22 +527,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Podpowiedź: do wymiany %1, zysk %2 na jednostkę stawki.</translation>
+        <translation>Rada: do wymiany %1, zysk %2 na jednostkę stawki.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Podpowiedź: podbij do %1, zysk %2 na jednostkę stawki.</translation>
+        <translation>Rada: podbij do %1, zysk %2 na jednostkę stawki.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Podpowiedź: zostaw stawkę, zysk %1 na jednostkę stawki.</translation>
+        <translation>Rada: zostaw stawkę, zysk %1 na jednostkę stawki.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Podpowiedź: zatrzymaj wszystkie karty, zysk %1 na jednostkę stawki.</translation>
+        <translation>Rada: zatrzymaj wszystkie karty, zysk %1 na jednostkę stawki.</translation>
     </message>
 </context>
 <context>
