@@ -285,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo ist ein einfaches Glücksspiel, lose angelehnt an die Regeln von Poker und Kniffel. Der Geber gibt jedem 5 Karten aus einem Spiel von 24 Karten. Die Karten haben die Werte 1 bis 6, jeden Wert gibt es 4-mal. Um zu gewinnen, muss der Spieler das Blatt der Bank schlagen. Die Blätter, vom höchsten zum niedrigsten:</translation>
+        <translation>Druvelo ist ein einfaches Glücksspiel, lose angelehnt an die Regeln von Poker und Kniffel. Der Geber gibt jedem 5 Karten aus einem Deck mit 24 Karten. Die Karten haben die Werte 1 bis 6, jeden Wert gibt es 4-mal. Um zu gewinnen, muss der Spieler das Blatt der Bank schlagen. Die Blätter, vom höchsten zum niedrigsten:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
