@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Programación, gráficos, música, sonido: el equipo de Druvelo
+        <translation>Código, gráficos, música, sonido: el equipo de Druvelo
 Doblaje: ninguno, el juego no tiene voces</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@ y compártelo libremente, conservando este aviso. Sin garantía.</translation>
     <message>
         <source>Empty place</source>
         <extracomment>Spoken by the screen reader for a place on the table where no card lies yet.</extracomment>
-        <translation>Hueco vacío</translation>
+        <translation>Lugar vacío</translation>
     </message>
     <message>
         <source>Face-down card</source>
@@ -273,7 +273,7 @@ y compártelo libremente, conservando este aviso. Sin garantía.</translation>
     <message>
         <source>BET</source>
         <extracomment>The word on the Bet button, in capitals where the script has them. The button is 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
-        <translation>APUESTA</translation>
+        <translation>SUBIR</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ or if the player is out of money.</source>
     <message>
         <source>Bet</source>
         <extracomment>The screen reader&apos;s name of the Bet button, whose word is painted on it.</extracomment>
-        <translation>Apuesta</translation>
+        <translation>Subir apuesta</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -419,7 +419,7 @@ or if the player is out of money.</source>
     <message>
         <source>New game. Money %1, bank %2.</source>
         <extracomment>Spoken when a game starts: the player&apos;s money and the bank&apos;s.</extracomment>
-        <translation>Partida nueva. Dinero %1, banca %2.</translation>
+        <translation>Nueva partida. Dinero %1, banca %2.</translation>
     </message>
     <message>
         <source>Your cards: %1.</source>
@@ -526,22 +526,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consejo: cambia %1, ganancia %2 por unidad apostada.</translation>
+        <translation>Pista: cambia %1, ganancia %2 por ficha.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consejo: sube a %1, ganancia %2 por unidad apostada.</translation>
+        <translation>Pista: sube a %1, ganancia %2 por ficha.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Consejo: mantén la apuesta, ganancia %1 por unidad apostada.</translation>
+        <translation>Pista: mantén la apuesta, ganancia %1 por ficha.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Consejo: quédate las cinco, ganancia %1 por unidad apostada.</translation>
+        <translation>Pista: quédate con las cinco, ganancia %1 por ficha.</translation>
     </message>
 </context>
 <context>

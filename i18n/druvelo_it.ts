@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Programmazione, grafica, musica, suoni: il team di Druvelo
+        <translation>Sviluppo, grafica, musica, suoni: il team di Druvelo
 Doppiaggio: nessuno, il gioco non ha voci</translation>
     </message>
     <message>
@@ -286,7 +286,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo è un semplice gioco d&apos;azzardo che segue a grandi linee le regole del Poker e dello Yathzee. Il mazziere distribuisce 5 carte a testa da un mazzo di 24. Le carte hanno valori da 1 a 6 e ce ne sono 4 per ogni valore. Per vincere, il giocatore deve battere la combinazione del banco. Le combinazioni, in ordine di valore, sono:</translation>
+        <translation>Druvelo è un semplice gioco d&apos;azzardo che segue a grandi linee le regole del poker e dello Yathzee. Il mazziere distribuisce 5 carte a testa da un mazzo di 24. Le carte hanno valori da 1 a 6 e ce ne sono 4 per ogni valore. Per vincere, il giocatore deve battere la combinazione del banco. Le combinazioni, in ordine di valore, sono:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -356,7 +356,7 @@ or if the player is out of money.</source>
     <message>
         <source>Your card %1</source>
         <extracomment>The screen reader&apos;s description of one of the player&apos;s cards: %1 is its place, 1 to 5.</extracomment>
-        <translation>Tua carta %1</translation>
+        <translation>La tua carta %1</translation>
     </message>
     <message>
         <source>Dealer&apos;s card %1</source>
@@ -526,22 +526,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consiglio: cambia %1, guadagno %2 per unità puntata.</translation>
+        <translation>Consiglio: cambia %1, guadagno %2 per fiche.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consiglio: alza a %1, guadagno %2 per unità puntata.</translation>
+        <translation>Consiglio: alza a %1, guadagno %2 per fiche.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Consiglio: tieni la puntata, guadagno %1 per unità puntata.</translation>
+        <translation>Consiglio: tieni la puntata, guadagno %1 per fiche.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Consiglio: tienile tutte e cinque, guadagno %1 per unità puntata.</translation>
+        <translation>Consiglio: tienile tutte e cinque, guadagno %1 per fiche.</translation>
     </message>
 </context>
 <context>

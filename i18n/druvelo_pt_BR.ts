@@ -526,22 +526,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Dica: troque %1, ganho de %2 por unidade apostada.</translation>
+        <translation>Dica: troque %1, ganho de %2 por ficha.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Dica: aumente para %1, ganho de %2 por unidade apostada.</translation>
+        <translation>Dica: aumente para %1, ganho de %2 por ficha.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Dica: mantenha a aposta, ganho de %1 por unidade apostada.</translation>
+        <translation>Dica: mantenha a aposta, ganho de %1 por ficha.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Dica: fique com as cinco, ganho de %1 por unidade apostada.</translation>
+        <translation>Dica: fique com as cinco, ganho de %1 por ficha.</translation>
     </message>
 </context>
 <context>

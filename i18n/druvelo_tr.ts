@@ -524,22 +524,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>İpucu: %1 değişsin, birim bahis başına kazanç %2.</translation>
+        <translation>İpucu: %1 değişsin, fiş başına kazanç %2.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>İpucu: bahsi %1 yapın, birim bahis başına kazanç %2.</translation>
+        <translation>İpucu: bahsi %1 yapın, fiş başına kazanç %2.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>İpucu: bahsi aynı bırakın, birim bahis başına kazanç %1.</translation>
+        <translation>İpucu: bahsi aynı bırakın, fiş başına kazanç %1.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>İpucu: beş kartı da tutun, birim bahis başına kazanç %1.</translation>
+        <translation>İpucu: beş kartı da tutun, fiş başına kazanç %1.</translation>
     </message>
 </context>
 <context>
