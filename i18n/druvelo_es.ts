@@ -286,7 +286,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo es un sencillo juego de apuestas que sigue a grandes rasgos las reglas del póquer y del Yathzee. El crupier reparte 5 cartas a cada uno de una baraja de 24. Las cartas tienen valores del 1 al 6 y hay 4 de cada valor. Para ganar, el jugador tiene que superar la jugada de la banca. Las jugadas, de mayor a menor valor, son:</translation>
+        <translation>Druvelo es un sencillo juego de apuestas que sigue a grandes rasgos las reglas del póquer y del Yathzee. El crupier reparte a cada uno 5 cartas de una baraja de 24. Las cartas tienen valores del 1 al 6 y hay 4 de cada valor. Para ganar, el jugador tiene que superar la jugada de la banca. Las jugadas, de mayor a menor valor, son:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -430,8 +430,8 @@ or if the player is out of money.</source>
         <source>%1 not marked: %n cards are marked already.</source>
         <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
         <translation>
-            <numerusform>%1 no se marca: ya hay %n carta marcada.</numerusform>
-            <numerusform>%1 no se marca: ya hay %n cartas marcadas.</numerusform>
+            <numerusform>No puedes marcar %1: ya hay %n carta marcada.</numerusform>
+            <numerusform>No puedes marcar %1: ya hay %n cartas marcadas.</numerusform>
         </translation>
     </message>
     <message>
