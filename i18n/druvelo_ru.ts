@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Программирование, графика, музыка, звук: команда Druvelo
+        <translation>Код, графика, музыка, звук: команда Druvelo
 Озвучка: нет, в игре нет голосов</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@ Voice acting: none, the game has no voices</source>
         <source>Free software under the MIT licence: use, copy, change
 and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The about screen&apos;s licence. The English breaks its line where it always has; a translation may write it as one line, the text box wraps it.</extracomment>
-        <translation>Свободная программа под лицензией MIT: её можно свободно использовать, копировать, изменять и распространять, сохраняя это уведомление. Без каких-либо гарантий.</translation>
+        <translation>Свободная программа по лицензии MIT: используйте, копируйте, меняйте и распространяйте её, сохраняя это уведомление. Без гарантий.</translation>
     </message>
     <message>
         <source>Logo</source>

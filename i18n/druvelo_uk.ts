@@ -187,7 +187,7 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation>Програмування, графіка, музика, звук: команда Druvelo
+        <translation>Код, графіка, музика, звук: команда Druvelo
 Озвучення: немає, у грі немає голосів</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@ Voice acting: none, the game has no voices</source>
         <source>Free software under the MIT licence: use, copy, change
 and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The about screen&apos;s licence. The English breaks its line where it always has; a translation may write it as one line, the text box wraps it.</extracomment>
-        <translation>Вільна програма за ліцензією MIT: її можна вільно використовувати, копіювати, змінювати й поширювати, зберігаючи це повідомлення. Без жодних гарантій.</translation>
+        <translation>Вільна програма за ліцензією MIT: використовуйте, копіюйте, змінюйте й поширюйте її, зберігаючи це повідомлення. Без гарантій.</translation>
     </message>
     <message>
         <source>Logo</source>
