@@ -92,6 +92,8 @@ void TFrameGame::TickHint() {
       text = TGameWords::Hint(job->Answer.get());
     } catch (...) {
       WarnHintFailed(std::current_exception());
+      //: Shown in the status bar in place of a hint, and spoken, when the
+      //: best play could not be worked out. The status bar is one short line.
       text = tr("Hint: it could not be worked out.");
     }
     const bool current = job->PhaseSerial == FPhaseSerial;

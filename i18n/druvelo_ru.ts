@@ -274,6 +274,11 @@ and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The word on the Bet button, in capitals where the script has them. The button is 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
         <translation>СТАВКА</translation>
     </message>
+    <message>
+        <source>Hint: it could not be worked out.</source>
+        <extracomment>Shown in the status bar in place of a hint, and spoken, when the best play could not be worked out. The status bar is one short line.</extracomment>
+        <translation>Совет: не удалось рассчитать.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameHelp</name>
