@@ -274,12 +274,14 @@ void TFrameGame::WordButtons() {
   //: 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.
   const QString bet = tr("BET");
   if (accept != QLatin1String("ACCEPT")) {
-    ImageAccept->FPicture = WithWord(ImageAccept->FPicture, AcceptPressed, accept, true);
-    ImageTools->FPicture = WithWord(ImageTools->FPicture, AcceptInTools, accept, false);
+    ImageAccept->FPicture =
+        TLazyPicture(WithWord(ImageAccept->FPicture.Pixmap(), AcceptPressed, accept, true));
+    ImageTools->FPicture =
+        TLazyPicture(WithWord(ImageTools->FPicture.Pixmap(), AcceptInTools, accept, false));
   }
   if (bet != QLatin1String("BET")) {
-    ImageBet->FPicture = WithWord(ImageBet->FPicture, BetPressed, bet, true);
-    ImageTools->FPicture = WithWord(ImageTools->FPicture, BetInTools, bet, false);
+    ImageBet->FPicture = TLazyPicture(WithWord(ImageBet->FPicture.Pixmap(), BetPressed, bet, true));
+    ImageTools->FPicture = TLazyPicture(WithWord(ImageTools->FPicture.Pixmap(), BetInTools, bet, false));
   }
 }
 
