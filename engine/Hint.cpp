@@ -3,7 +3,6 @@
 #include "engine/CardNames.h"
 #include "engine/Odds.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,12 +12,15 @@ namespace {
 constexpr int Hundredths = 100;
 
 // The gain to two decimals with its sign, "+0.55" or "-0.12"; a gain that
-// rounds to nothing reads "+0.00" rather than "-0.00".
+// rounds to nothing reads "+0.00" rather than "-0.00". Rounded exactly, half
+// away from zero: through a double the last digit could depend on the
+// processor, since i386's x87 keeps more precision than a double holds.
 std::string GainText(const mpq_class& gain) {
-  const long hundredths = std::lround(gain.get_d() * Hundredths);
-  const long size = std::labs(hundredths);
+  const mpz_class twice = 2 * gain.get_den();
+  const mpz_class rounded = (abs(gain.get_num()) * (2 * Hundredths) + gain.get_den()) / twice;
+  const int size = static_cast<int>(rounded.get_si());
   char text[32];
-  std::snprintf(text, sizeof text, "%c%ld.%02ld", hundredths < 0 ? '-' : '+', size / Hundredths,
+  std::snprintf(text, sizeof text, "%c%d.%02d", gain < 0 && size > 0 ? '-' : '+', size / Hundredths,
                 size % Hundredths);
   return text;
 }
