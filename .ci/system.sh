@@ -2,7 +2,8 @@
 # mmdebstrap from this machine's mirrors, with /proc, /sys and /dev bound in
 # and no service started inside; removed when the script exits, its mounts
 # undone first. The script sets `project` (the project's folder) and `me`
-# (its name for messages) before it calls system_make.
+# (its name for messages) before it calls system_make. Used by .ci/debian,
+# .ci/arch and tests/fresh_debian.sh.
 
 fail() {
   echo "$me: $*" >&2
@@ -47,8 +48,11 @@ system_mount() { # TYPE-OR-BIND SOURCE TARGET
 }
 
 system_cleanup() {
-  # What the tests left running in the system holds its mounts.
   local proc i
+  # What the script started outside the system, when it says so by
+  # defining system_before_cleanup.
+  if declare -F system_before_cleanup >/dev/null; then system_before_cleanup || true; fi
+  # What the tests left running in the system holds its mounts.
   for proc in /proc/[0-9]*; do
     [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && kill -9 "${proc#/proc/}" 2>/dev/null || true
   done
