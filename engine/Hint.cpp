@@ -2,13 +2,19 @@
 
 #include "engine/Odds.h"
 
-#include <cmath>
 
 namespace {
 
 constexpr int Hundredths = 100;
 
-long InHundredths(const mpq_class& gain) { return std::lround(gain.get_d() * Hundredths); }
+// Rounded exactly, half away from zero: through a double the last digit
+// could depend on the processor, since i386's x87 keeps more precision than a
+// double holds. A gain that rounds to nothing is 0, never "-0".
+std::int32_t InHundredths(const mpq_class& gain) {
+  const mpz_class rounded = (abs(gain.get_num()) * (2 * Hundredths) + gain.get_den()) / (2 * gain.get_den());
+  const auto size = static_cast<std::int32_t>(rounded.get_si());
+  return gain < 0 ? -size : size;
+}
 
 } // namespace
 

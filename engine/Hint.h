@@ -19,7 +19,7 @@ struct THint {
   std::vector<TCard> Cards;
   // The expected gain per unit bet, in hundredths: 55 is +0.55. A gain that
   // rounds to nothing is 0, read "+0.00".
-  long GainHundredths = 0;
+  std::int32_t GainHundredths = 0;
 };
 
 // At the choice of the exchange: the exchange that gains most for a player

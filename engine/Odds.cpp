@@ -98,7 +98,17 @@ mpq_class Fraction(const mpz_class& numerator, const mpz_class& denominator) {
   return fraction;
 }
 
-mpz_class Big(std::int64_t value) { return mpz_class(static_cast<long>(value)); }
+// GMP's constructors take at most a long, which has 32 bits on i386 and armhf
+// while the weights here pass 2^31; the value goes in as two 32-bit halves.
+mpz_class Big(std::int64_t value) {
+  constexpr int HalfBits = 32;
+  const std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  mpz_class big(static_cast<std::uint32_t>(magnitude >> HalfBits));
+  big <<= HalfBits;
+  big += static_cast<std::uint32_t>(magnitude);
+  return value < 0 ? mpz_class(-big) : big;
+}
 
 int CountsCode(const TValueCounts& counts) {
   int code = 0;

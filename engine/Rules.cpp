@@ -62,8 +62,11 @@ void TRules::Deal() {
   for (auto& suits : FDeck)
     suits.fill(true);
   // minstd_rand's state must not be zero modulo 2^31 - 1; the engine maps
-  // such a seed to 1 by itself.
-  FRandom.seed(static_cast<std::minstd_rand::result_type>(FSeedSource ? FSeedSource() : ClockSeed()));
+  // such a seed to 1 by itself. Its state is the seed modulo 2^31 - 1, taken
+  // here in 64 bits: its own type has 32 bits on i386 and armhf and would cut
+  // a 64-bit seed first, dealing other cards than elsewhere for one seed.
+  const std::uint64_t seed = FSeedSource ? FSeedSource() : ClockSeed();
+  FRandom.seed(static_cast<std::minstd_rand::result_type>(seed % std::minstd_rand::modulus));
   for (int slot = 1; slot <= HandSize; ++slot) {
     FPlayerHand[slot] = TakeCard();
     FDealerHand[slot] = TakeCard();

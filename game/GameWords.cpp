@@ -26,7 +26,7 @@ QString TGameWords::Category(THandRank rank) {
 QString TGameWords::Hint(const THint& hint) {
   const QLocale locale;
   const QString gain = (hint.GainHundredths < 0 ? locale.negativeSign() : locale.positiveSign()) +
-                       locale.toString(std::labs(hint.GainHundredths) / Hundredths, 'f', 2);
+                       locale.toString(std::abs(hint.GainHundredths) / Hundredths, 'f', 2);
   switch (hint.Play) {
   case THintPlay::Exchange: {
     // "A", "A and B", "A, B and C".

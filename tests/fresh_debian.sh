@@ -24,10 +24,8 @@ deb=$(realpath "$1")
 project=$(cd "$(dirname "$0")/.." && pwd)
 here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 release=${2:-$here}
-fail() {
-  echo "fresh Debian: $*" >&2
-  exit 1
-}
+me="fresh Debian"
+. "$project/.ci/system.sh"
 [ "$(id -u)" -eq 0 ] || fail "needs root for chroot and mounts"
 [ -n "$release" ] || fail "no release given, and /etc/os-release names none"
 for tool in mmdebstrap Xvfb chroot mount umount; do
@@ -44,45 +42,15 @@ PlayFor=14
 LoudSample=1000
 LoudSamplesNeeded=1000
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/druvelo-debian.$$.XXXXXX")
-root=$work/root
-mounted=()
 xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
-  done
-  # Never remove a tree through a mount that is still there (the host's /dev
-  # or X sockets).
-  if findmnt --list --noheadings --output TARGET | grep -q "^$root"; then
-    echo "fresh Debian: $root is still mounted; left in place" >&2
-  else
-    rm -rf "$work"
-  fi
+# The virtual X server runs on this machine, not in the system: it goes
+# before the system's mounts are undone.
+system_before_cleanup() {
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; }
 }
-trap cleanup EXIT
-
-mirrors=$(python3 "$project/tests/debian_sources.py" "$here" "$release")
-[ -n "$mirrors" ] || fail "no Debian $here lines in /etc/apt/sources.list*"
-mapfile -t mirrorLines <<<"$mirrors"
-echo "fresh Debian: making a $release system from: ${mirrorLines[*]}"
-mmdebstrap --quiet --variant=apt "$release" "$root" "${mirrorLines[@]}"
-
-mountIn() { # TYPE-OR-BIND SOURCE TARGET
-  mkdir -p "$3"
-  if [ "$1" = bind ]; then mount --bind "$2" "$3"; else mount -t "$1" "$2" "$3"; fi
-  mounted+=("$3")
-}
-mountIn proc proc "$root/proc"
-mountIn sysfs sys "$root/sys"
-mountIn bind /dev "$root/dev"
-mountIn bind /dev/pts "$root/dev/pts"
-mountIn bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+system_make "$release"
+system_mount bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
-# No service is started inside the system.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod 0755 "$root/usr/sbin/policy-rc.d"
 
 # What purging must give back: the packages and every file outside the
 # package manager's own state, the caches and the scratch space.

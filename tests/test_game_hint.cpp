@@ -5,6 +5,7 @@
 #include "engine/CardNames.h"
 #include "engine/Hint.h"
 #include "game/GameAnnouncer.h"
+#include "odds_tool.h"
 #include "test_game_fixture.h"
 
 #include <QAction>
@@ -32,25 +33,6 @@ const QString PromptSelect = "Select cards and/or accept";
 const QString PromptIncrease = "Increase bet and/or accept";
 constexpr int LastPhase = 8;
 constexpr int TicksToRaise = 50;
-
-// The odds tool's answer, as its user reads it.
-std::string Advise(const std::string& arguments) {
-  std::string out;
-  FILE* pipe = popen(("'" DRUVELO_ODDS_TOOL "' advise " + arguments + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    out.append(buffer, got);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments << ": " << out;
-  return out;
-}
-
-std::string Match(const std::string& text, const std::string& pattern) {
-  std::smatch match;
-  EXPECT_TRUE(std::regex_search(text, match, std::regex(pattern))) << pattern << " in " << text;
-  return match.empty() ? std::string() : std::string(match[1]);
-}
 
 // A card as the tool writes it: "3h".
 std::string CardText(const TCard& card) { return std::to_string(card.Value) + "dchs"[card.Suit - 1]; }

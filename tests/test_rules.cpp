@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,6 +171,26 @@ TEST_F(RulesFixture, TheSameSeedDealsTheSameHands) {
     EXPECT_EQ(rules.FDealerHand[slot].Value, dealer[slot].Value) << slot;
     EXPECT_EQ(rules.FDealerHand[slot].Suit, dealer[slot].Suit) << slot;
   }
+}
+
+// Both hands a seed deals, each card as value and suit.
+std::vector<std::pair<int, int>> DealtCards(TRules& rules, std::uint64_t seed) {
+  rules.FSeedSource = [seed] { return seed; };
+  rules.Deal();
+  std::vector<std::pair<int, int>> cards;
+  for (const THand* hand : {&rules.FPlayerHand, &rules.FDealerHand})
+    for (const TCard& card : hand->Cards)
+      cards.emplace_back(card.Value, card.Suit);
+  return cards;
+}
+
+// A 64-bit seed deals as its remainder modulo 2^31 - 1, the generator's
+// modulus, on every machine: where the generator's own type has 32 bits
+// (i386, armhf) the seed's high half must not be cut away first.
+TEST_F(RulesFixture, ASixtyFourBitSeedDealsAsItsRemainder) {
+  constexpr std::uint64_t Modulus = 2147483647;
+  for (const std::uint64_t seed : {(std::uint64_t{1} << 32) + 5, std::uint64_t{0xFFFFFFFFFFFFFFC5}})
+    EXPECT_EQ(DealtCards(rules, seed), DealtCards(rules, seed % Modulus)) << seed;
 }
 
 TEST_F(RulesFixture, AtMostThreeMarksPerSideAndSidesApart) {

@@ -112,8 +112,8 @@ public:
   // Start and length in beats; notes are released just before their length
   // runs out, so that repeated pitches are struck again cleanly.
   void Add(double start, double length, int note, int velocity) {
-    const long on = std::lround(start * TicksPerBeat);
-    const long off = std::lround((start + length) * TicksPerBeat) - 10;
+    const auto on = static_cast<std::int32_t>(std::lround(start * TicksPerBeat));
+    const auto off = static_cast<std::int32_t>(std::lround((start + length) * TicksPerBeat) - 10);
     Event(on, {0x90, note, std::clamp(velocity, 1, 127)});
     Event(std::max(off, on + 1), {0x80, note, 0});
   }
@@ -124,7 +124,7 @@ public:
       return a.Tick != b.Tick ? a.Tick < b.Tick : (a.Data[0] & 0xF0) == 0x80 && (b.Data[0] & 0xF0) != 0x80;
     });
     std::string bytes;
-    long now = 0;
+    std::int32_t now = 0;
     for (const TEvent& event : events) {
       Quantity(bytes, event.Tick - now);
       now = event.Tick;
@@ -134,7 +134,7 @@ public:
     }
     return bytes;
   }
-  static void Quantity(std::string& bytes, long value) {
+  static void Quantity(std::string& bytes, std::int32_t value) {
     std::string reversed(1, static_cast<char>(value & 0x7F));
     while ((value >>= 7) > 0)
       reversed.push_back(static_cast<char>(0x80 | (value & 0x7F)));
@@ -143,10 +143,10 @@ public:
 
 private:
   struct TEvent {
-    long Tick;
+    std::int32_t Tick;
     std::vector<int> Data;
   };
-  void Event(long tick, std::vector<int> data) { FEvents.push_back(TEvent{tick, std::move(data)}); }
+  void Event(std::int32_t tick, std::vector<int> data) { FEvents.push_back(TEvent{tick, std::move(data)}); }
   int FChannel;
   std::vector<TEvent> FEvents;
 };
@@ -248,7 +248,7 @@ void WriteScore(const std::filesystem::path& file) {
     for (std::size_t bar = 0; bar < Changes.size(); ++bar)
       score.WriteBar(pass, static_cast<int>(bar));
 
-  const long totalBeats = static_cast<long>(Passes * Changes.size() * BeatsPerBar);
+  const auto totalBeats = static_cast<std::int32_t>(Passes * Changes.size() * BeatsPerBar);
   // The conductor track: tempo, metre, and an end one bar past the last pass
   // so that a renderer covers the whole second pass.
   std::string conductor;
