@@ -44,6 +44,7 @@ ENV_CALL = re.compile(
 ENV_LITERAL = re.compile(
     r'"(PULSE_PROP_[A-Za-z0-9_.]+|(?:PIPEWIRE|SDL|QT|XDG|WAYLAND)_[A-Z0-9_]+)"'
 )
+TRANSLATION_MARK = re.compile(r'QT_TRANSLATE_NOOP\(\s*"[^"]*"\s*,\s*"[^"]*"\s*\)')
 HINT_SET = re.compile(
     r"SetHint\w*\(\s*(SDL_HINT_\w+)\s*,[^;]*?(SDL_HINT_(?:DEFAULT|NORMAL|OVERRIDE))?\s*\)\s*;"
 )
@@ -93,6 +94,8 @@ def hint_names(header):
 
 def environment_read(code, hints):
     """The variables the code reads, itself or through SDL's hints."""
+    # A text marked for translation is no variable, whatever it looks like.
+    code = TRANSLATION_MARK.sub("", code)
     names = set(ENV_CALL.findall(code)) | set(ENV_LITERAL.findall(code))
     for hint, priority in HINT_SET.findall(code):
         # A hint set with the override priority ignores the user's variable.
