@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include <utility>
@@ -99,6 +100,17 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Wrapped at its width, the text has nothing to scroll sideways, yet Qt
+  // counts its document 8 pixels wider than the longest line, whatever the
+  // margin, and gives the hidden bar the difference. Left to right the bar
+  // rests at its start and nothing moves; right to left Qt draws from the
+  // bar's far end, so a line within 8 pixels of the width would slide out
+  // past the box's left edge, and Arabic lines do. The bar keeps no range.
+  QScrollBar* sideways = memo->horizontalScrollBar();
+  QObject::connect(sideways, &QScrollBar::rangeChanged, memo, [sideways](int, int maximum) {
+    if (maximum != 0)
+      sideways->setRange(0, 0);
+  });
   memo->setFont(UiFont(MemoFontPx));
   memo->document()->setDocumentMargin(MemoMarginPx);
   QPalette colours = memo->palette();

@@ -1,7 +1,8 @@
 // The game in the player's language: which translation the desktop's
-// languages choose, Qt's own texts and direction with it, the plural forms
-// of the languages with the most of them, and, under the pseudo-language, no
-// English left on any screen, menu, message or spoken sentence.
+// languages choose, Qt's own texts and direction with it, whole lines in the
+// text boxes either way, the plural forms of the languages with the most of
+// them, and, under the pseudo-language, no English left on any screen, menu,
+// message or spoken sentence.
 
 #include "app/Screen.h"
 #include "game/GameAnnouncer.h"
@@ -23,9 +24,12 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,6 +98,50 @@ TEST_F(TranslationTest, ArabicMirrorsTheBarsAndKeepsTheTable) {
   EXPECT_FALSE(englishMirrored);
   EXPECT_TRUE(arabicMirrored);
   EXPECT_EQ(arabicPlaces, englishPlaces);
+}
+
+// Where each place between two letters of a text box is drawn, left to
+// right: the first and the last are the ends of the ink of its lines.
+std::pair<int, int> DrawnSpan(QPlainTextEdit& memo) {
+  std::pair<int, int> span{memo.viewport()->width(), 0};
+  QTextCursor cursor(memo.document());
+  for (int place = 0; place < memo.document()->characterCount(); ++place) {
+    cursor.setPosition(place);
+    const int x = memo.cursorRect(cursor).left();
+    span = {std::min(span.first, x), std::max(span.second, x)};
+  }
+  return span;
+}
+
+// The about and help texts show whole lines inside their boxes, read from
+// the right in Arabic, from the start, and after the keys walked them (a
+// screen reader's player reads line by line, to the end of a line).
+TEST_F(TranslationTest, TextBoxesShowWholeLinesInEitherDirection) {
+  const std::vector<std::vector<Qt::Key>> walks = {{},
+                                                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_End},
+                                                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home}};
+  for (const char* language : {"ar", "en"}) {
+    TTranslations::Install(Application(), {QLatin1String(language)});
+    TFormScreen window;
+    window.show();
+    for (const auto& [page, name] :
+         {std::pair{window.TabAbout, "about"}, std::pair{window.TabHelp, "help"}}) {
+      window.ShowScreen(page);
+      auto* memo = TFormScreen::ScreenOf(page)->findChild<QPlainTextEdit*>();
+      ASSERT_NE(memo, nullptr);
+      QCoreApplication::processEvents();
+      const int width = memo->viewport()->width();
+      for (std::size_t walk = 0; walk < walks.size(); ++walk) {
+        SCOPED_TRACE(std::string(language) + " " + name + ", walk " + std::to_string(walk));
+        for (Qt::Key key : walks[walk])
+          QTest::keyClick(memo, key);
+        const auto [left, right] = DrawnSpan(*memo);
+        EXPECT_GE(left, 0) << "cut at the left edge";
+        EXPECT_LE(right, width) << "cut at the right edge";
+        EXPECT_GT(right - left, width / 2) << "no line reaches across the box";
+      }
+    }
+  }
 }
 
 // The plural forms of one message as a language's file has them.
