@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <utility>
 
@@ -44,6 +46,38 @@ public:
                             mode))
       memo->setTextCursor(cursor);
     return true;
+  }
+};
+
+// Qt lays a plain text box's paragraphs out from the left whatever the
+// window's direction; a window laid out from the right (Arabic) reads its
+// text boxes from the right too, and left to right they stay as they always
+// were. The window takes its direction from the translation, which may come
+// after the box was made, so the box follows each change.
+class TTextDirection : public QObject {
+public:
+  explicit TTextDirection(QPlainTextEdit* memo) : QObject(memo) {
+    Follow(memo);
+    memo->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutDirectionChange)
+      Follow(static_cast<QPlainTextEdit*>(watched));
+    return false;
+  }
+
+private:
+  static void Follow(QPlainTextEdit* memo) {
+    QTextOption option = memo->document()->defaultTextOption();
+    const bool fromRight = memo->layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment alignment = fromRight ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::LayoutDirection direction = fromRight ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
+    if (option.alignment() == alignment && option.textDirection() == direction)
+      return;
+    option.setAlignment(alignment);
+    option.setTextDirection(direction);
+    memo->document()->setDefaultTextOption(option);
   }
 };
 
@@ -120,6 +154,7 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   memo->setPalette(colours);
   memo->setPlainText(text);
   memo->installEventFilter(new TTextLines(memo));
+  new TTextDirection(memo);
   return memo;
 }
 

@@ -139,6 +139,12 @@ TEST_F(TranslationTest, TextBoxesShowWholeLinesInEitherDirection) {
         EXPECT_GE(left, 0) << "cut at the left edge";
         EXPECT_LE(right, width) << "cut at the right edge";
         EXPECT_GT(right - left, width / 2) << "no line reaches across the box";
+        // The lines start at the side they are read from.
+        constexpr int Slack = 6;
+        if (std::string(language) == "ar")
+          EXPECT_GE(right, width - Slack) << "not read from the right";
+        else
+          EXPECT_LE(left, Slack) << "not read from the left";
       }
     }
   }
