@@ -6,6 +6,7 @@
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
+#include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
 
@@ -23,6 +24,7 @@ constexpr QColor TextColour(255, 255, 255);
 // The side panel's width; the card area begins where it ends.
 constexpr int SideWidth = 65;
 constexpr int LabelWinLosePx = 21;
+constexpr int SmallestWinLosePx = 16;
 constexpr int LabelMoneyPx = 16;
 constexpr int CardAreaPx = 11;
 
@@ -128,9 +130,7 @@ QPoint DealtBackAt(TSide row, int slot, int ticks) {
 
 // Named before its text is set: a screen reader's interface for the label
 // is chosen by its name.
-QLabel* MoneyLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize,
-                   const QString& text) {
-  auto* label = new QLabel(parent);
+QLabel* MoneyLabel(QLabel* label, const char* name, const QRect& place, int pixelSize, const QString& text) {
   label->setObjectName(QLatin1String(name));
   label->setText(text);
   label->setGeometry(place);
@@ -183,8 +183,8 @@ void TFrameGame::CreateControls() {
     PaintBoxScreenMouseDown(at.x(), at.y());
   };
 
-  LabelWinLose =
-      MoneyLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
+  LabelWinLose = MoneyLabel(new TFittedLabel(PanelScreen, SmallestWinLosePx), "LabelWinLose",
+                            LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
   ImageSlots = Holder(PanelScreen, QStringLiteral("slots"));
   ImageTools = new TImage(PanelScreen, TLazyPicture(QStringLiteral("tools"), TBackground::Kept));
   ImageTools->setGeometry(ImageToolsRect);
@@ -216,8 +216,10 @@ void TFrameGame::CreateControls() {
   PanelSide->setAutoFillBackground(true);
   PanelSide->setPalette(WhiteText(PanelSide->palette()));
   ImageBank = SidePicture(PanelSide, QStringLiteral("bank"), ImageBankRect);
-  LabelBank = MoneyLabel(PanelSide, "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
-  LabelScore = MoneyLabel(PanelSide, "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelBank =
+      MoneyLabel(new QLabel(PanelSide), "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelScore =
+      MoneyLabel(new QLabel(PanelSide), "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
   ImageScore = SidePicture(PanelSide, QStringLiteral("chip"), ImageScoreRect);
   Image1 = SidePicture(PanelSide, QStringLiteral("chip"), Image1Rect);
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int TitleMinWidth = 57;
 constexpr int TitleHeight = 25;
+constexpr int SmallestCreditsPx = 9;
 
 // The credits in paragraphs, each one text for the translators; the web
 // address and the mail address are the same in every language.
@@ -40,6 +41,7 @@ TFrameAbout::TFrameAbout(QWidget* parent)
                               Qt::AlignLeft)),
       Image1(PictureControl(this, QStringLiteral("logo2"), 25, 197)),
       MemoText(MemoControl(this, AboutText(), QRect(108, 120, 285, 145))) {
+  FitMemoHeight(MemoText, SmallestCreditsPx);
   // The bundled face is a little wider than the one the layout was drawn
   // with; the name must show whole.
   const int nameWidth = QFontMetrics(LabelTitle->font()).horizontalAdvance(LabelTitle->text()) + 2;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -45,6 +46,25 @@ public:
     return true;
   }
 };
+
+// The text laid out as the box lays it out: its lines broken where the box
+// wraps them, a line's own height each.
+qreal LaidOutHeight(const QString& text, const QFont& font, qreal width) {
+  qreal height = 0;
+  QTextOption wrapping;
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& block : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(block, font);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  return height;
+}
 
 } // namespace
 
@@ -109,6 +129,19 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   memo->setPlainText(text);
   memo->installEventFilter(new TTextLines(memo));
   return memo;
+}
+
+void FitMemoHeight(QPlainTextEdit* memo, int smallestPx) {
+  const qreal width = memo->width() - 2 * MemoMarginPx;
+  const qreal height = memo->height() - 2 * MemoMarginPx;
+  QFont font = memo->font();
+  for (int px = font.pixelSize(); px >= smallestPx; --px) {
+    font.setPixelSize(px);
+    if (LaidOutHeight(memo->toPlainText(), font, width) <= height)
+      break;
+  }
+  if (font != memo->font())
+    memo->setFont(font);
 }
 
 QStringList SourceLines(std::span<const char* const> paragraphs) {
