@@ -1,0 +1,252 @@
+// The game in the player's language: which translation the desktop's
+// languages choose, Qt's own texts and direction with it, the plural forms
+// of the languages with the most of them, and, under the pseudo-language, no
+// English left on any screen, menu, message or spoken sentence.
+
+#include "app/Screen.h"
+#include "game/GameAnnouncer.h"
+#include "game/ScreenGame.h"
+#include "screens/ScreenAbout.h"
+#include "screens/ScreenFrame.h"
+#include "screens/ScreenHelp.h"
+#include "screens/ScreenIntro.h"
+#include "screens/Translations.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QCoreApplication& Application() { return *QCoreApplication::instance(); }
+
+// Every test leaves the tests' English behind it.
+struct TranslationTest : testing::Test {
+  void TearDown() override { TTranslations::Install(Application(), {QStringLiteral("en")}); }
+};
+
+struct TChoice {
+  QStringList Desktop;
+  QLocale::Language Chosen;
+};
+
+TEST_F(TranslationTest, TheFirstLanguageSpokenWinsRegionsFallBackAndEnglishStops) {
+  const TChoice choices[] = {
+      {{"de"}, QLocale::German},        {{"de-AT", "de-Latn-AT"}, QLocale::German},
+      {{"pt-BR"}, QLocale::Portuguese}, {{"zh-CN", "zh-Hans-CN"}, QLocale::Chinese},
+      {{"sv", "fr"}, QLocale::French},  {{"en-GB", "de"}, QLocale::English},
+      {{"sv"}, QLocale::English},       {{"C"}, QLocale::English},
+      {{}, QLocale::English},
+  };
+  for (const TChoice& choice : choices) {
+    SCOPED_TRACE(choice.Desktop.join(QLatin1Char(':')).toStdString());
+    const QString chosen = TTranslations::Install(Application(), choice.Desktop);
+    EXPECT_EQ(QLocale(chosen).language(), choice.Chosen) << chosen.toStdString();
+    // Numbers are written as the chosen language writes them.
+    EXPECT_EQ(QLocale().language(), choice.Chosen == QLocale::English ? QLocale::C : choice.Chosen);
+  }
+}
+
+// Qt's own buttons speak the language too, and Arabic turns the window
+// right to left; English turns it back.
+TEST_F(TranslationTest, QtsOwnTextsAndDirectionFollow) {
+  TTranslations::Install(Application(), {QStringLiteral("de")});
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  TTranslations::Install(Application(), {QStringLiteral("ar")});
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  TTranslations::Install(Application(), {QStringLiteral("en")});
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The plural forms of one message as a language's file has them.
+QStringList FormsInFile(const QString& language, const QString& source) {
+  QFile file(qEnvironmentVariable("DRUVELO_SOURCE_DIR") +
+             QStringLiteral("/i18n/druvelo_%1.ts").arg(language));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QXmlStreamReader xml(&file);
+  bool inMessage = false;
+  QStringList forms;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement())
+      continue;
+    if (xml.name() == QLatin1String("source"))
+      inMessage = xml.readElementText() == source;
+    else if (inMessage && xml.name() == QLatin1String("numerusform"))
+      forms << xml.readElementText();
+    else if (inMessage && xml.name() == QLatin1String("message"))
+      break;
+  }
+  return forms;
+}
+
+struct TPlural {
+  const char* Language;
+  int Count;
+  int Form;
+};
+
+// Russian has three forms (1 and 21; 2; 5), Arabic six (0; 1; 2; 3 to 10;
+// 11 to 99; 100 to 102), English two.
+TEST_F(TranslationTest, CountsTakeTheirLanguagesPluralForm) {
+  const char* const source = "The dealer exchanges %n card(s).";
+  const TPlural plurals[] = {
+      {"ru", 1, 0}, {"ru", 2, 1}, {"ru", 5, 2},  {"ru", 21, 0},  {"ar", 0, 0}, {"ar", 1, 1},
+      {"ar", 2, 2}, {"ar", 3, 3}, {"ar", 11, 4}, {"ar", 100, 5}, {"en", 1, 0}, {"en", 2, 1},
+  };
+  for (const TPlural& plural : plurals) {
+    SCOPED_TRACE(std::string(plural.Language) + " " + std::to_string(plural.Count));
+    const QStringList forms = FormsInFile(QLatin1String(plural.Language), QLatin1String(source));
+    ASSERT_GT(forms.size(), plural.Form);
+    ASSERT_FALSE(forms[plural.Form].isEmpty()) << "the form is not translated yet";
+    TTranslations::Install(Application(), {QLatin1String(plural.Language)});
+    QString expected = forms[plural.Form];
+    expected.replace(QLatin1String("%n"), QString::number(plural.Count));
+    EXPECT_EQ(QCoreApplication::translate("TGameAnnouncer", source, nullptr, plural.Count), expected);
+  }
+}
+
+// --- The pseudo-language -------------------------------------------------------
+
+// Under the pseudo-language every letter of a translated text is accented,
+// so two plain letters in a row are English that missed its translation;
+// the game's name and its addresses are the same in every language.
+bool HasEnglish(QString text) {
+  for (const char* same : {"team@druvelo.example.org", "https://druvelo.example.org", "Druvelo"})
+    text.remove(QLatin1String(same));
+  static const QRegularExpression plainWord(QStringLiteral("[A-Za-z]{2,}"));
+  return text.contains(plainWord);
+}
+
+struct PseudoTest : TranslationTest {
+  std::unique_ptr<TFormScreen> window;
+  TFrameGame* game = nullptr;
+  std::map<QString, QString> english; // text, where it was met
+
+  void SetUp() override {
+    ASSERT_EQ(TTranslations::Install(Application(), {QStringLiteral("xx")}).toStdString(), "xx");
+    window = std::make_unique<TFormScreen>();
+    game = window->FrameGame;
+    for (TFrameScreen* screen :
+         {static_cast<TFrameScreen*>(window->FrameIntro), static_cast<TFrameScreen*>(game),
+          static_cast<TFrameScreen*>(window->FrameHelp), static_cast<TFrameScreen*>(window->FrameAbout1)})
+      screen->Timer->stop();
+    game->FFindData = [] { return QString(); };
+    game->FPause = [](int) {};
+    game->FMessage = [this](const QString& text) { Check(text, "a message"); };
+    game->FAnnouncer->FSay = [this](const QString& text) { Check(text, "a spoken sentence"); };
+  }
+  void TearDown() override {
+    window.reset();
+    TranslationTest::TearDown();
+  }
+
+  void Check(const QString& text, const char* where) {
+    if (HasEnglish(text))
+      english.emplace(text, QLatin1String(where));
+  }
+
+  // What the window shows and tells a screen reader at this moment: every
+  // widget's text, tooltip and accessible name and description, and the
+  // accessible tree's, which holds what is only painted (cards, hands,
+  // buttons).
+  void CheckWindow() {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(widget))
+        Check(label->text(), "a label");
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        Check(memo->toPlainText(), "a text");
+      Check(widget->toolTip(), "a tooltip");
+      Check(widget->accessibleName(), "an accessible name");
+      Check(widget->accessibleDescription(), "an accessible description");
+    }
+    for (QMenu* menu : {window->MenuGame, window->MenuHelp}) {
+      Check(menu->title(), "a menu");
+      for (QAction* action : menu->actions())
+        Check(action->text(), "a menu command");
+    }
+    CheckAccessible(QAccessible::queryAccessibleInterface(window.get()));
+  }
+  void CheckAccessible(QAccessibleInterface* object) {
+    if (!object)
+      return;
+    if (object->object() != window.get())
+      Check(object->text(QAccessible::Name), "an accessible name");
+    Check(object->text(QAccessible::Description), "an accessible description");
+    for (int i = 0; i < object->childCount(); ++i)
+      CheckAccessible(object->child(i));
+  }
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      game->TimerTimer();
+      CheckWindow();
+    }
+  }
+  void Deal() { Tick(60 - game->FPhaseTicks); }
+};
+
+TEST_F(PseudoTest, NoEnglishLeftOnAnyScreenMenuMessageOrSentence) {
+  QAccessible::setActive(true);
+  CheckWindow(); // the intro
+  window->ShowScreen(window->TabHelp);
+  CheckWindow();
+  window->ShowScreen(window->TabAbout);
+  CheckWindow();
+  window->ShowScreen(window->TabGame);
+  Deal();
+  // A turn with every press: a card marked and unmarked, a fourth refused,
+  // the bet raised past its top, the hint in both phases, both accepts, on
+  // to the showdown and its result.
+  for (int target : {1, 1, 1, 2, 3, 4})
+    game->PressTarget(target);
+  game->AskHint();
+  game->WaitForHint();
+  Tick();
+  for (int press = 0; press < 5; ++press)
+    game->PressTarget(TargetBet);
+  game->PressTarget(TargetAccept);
+  Tick(50);
+  game->AskHint();
+  game->WaitForHint();
+  Tick();
+  game->PressTarget(TargetAccept);
+  Tick(50 + 50 + 10 + 2);
+  Check(game->FAnnouncer->WhereAmI(), "where the player is");
+  // The end of a game, lost with the last money against a straight: its
+  // message, and the next game's first sentences.
+  for (int tick = 0; tick < 400 && game->FPhase != PhasePlayerChooses; ++tick)
+    Tick();
+  game->FRules.FMoney = 0;
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    game->FRules.FPlayerHand[slot] = TCard{1, static_cast<std::uint8_t>(slot == HandSize ? 6 : slot), false};
+    game->FRules.FDealerHand[slot] = TCard{2, static_cast<std::uint8_t>(slot), false};
+  }
+  game->PressTarget(TargetAccept);
+  Tick(50);
+  game->PressTarget(TargetAccept);
+  Tick(50 + 50 + 10 + 2);
+  EXPECT_EQ(game->FRules.FMoney, 10) << "the game ended and a new one began";
+  for (const auto& [text, where] : english)
+    ADD_FAILURE() << where.toStdString() << " in English: " << text.toStdString();
+  QAccessible::setActive(false);
+}
+
+} // namespace
