@@ -6,99 +6,99 @@
     <message>
         <source>Ace of diamonds</source>
         <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бубновый туз</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовый туз</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовый туз</translation>
     </message>
     <message>
         <source>Ace of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковый туз</translation>
     </message>
     <message>
         <source>Two of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Бубновая двойка</translation>
     </message>
     <message>
         <source>Two of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовая двойка</translation>
     </message>
     <message>
         <source>Two of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовая двойка</translation>
     </message>
     <message>
         <source>Two of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая двойка</translation>
     </message>
     <message>
         <source>Three of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Бубновая тройка</translation>
     </message>
     <message>
         <source>Three of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовая тройка</translation>
     </message>
     <message>
         <source>Three of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовая тройка</translation>
     </message>
     <message>
         <source>Three of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая тройка</translation>
     </message>
     <message>
         <source>Four of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Бубновая четвёрка</translation>
     </message>
     <message>
         <source>Four of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовая четвёрка</translation>
     </message>
     <message>
         <source>Four of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовая четвёрка</translation>
     </message>
     <message>
         <source>Four of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая четвёрка</translation>
     </message>
     <message>
         <source>Five of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Бубновая пятёрка</translation>
     </message>
     <message>
         <source>Five of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовая пятёрка</translation>
     </message>
     <message>
         <source>Five of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовая пятёрка</translation>
     </message>
     <message>
         <source>Five of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая пятёрка</translation>
     </message>
     <message>
         <source>Six of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Бубновая шестёрка</translation>
     </message>
     <message>
         <source>Six of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Трефовая шестёрка</translation>
     </message>
     <message>
         <source>Six of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Червовая шестёрка</translation>
     </message>
     <message>
         <source>Six of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая шестёрка</translation>
     </message>
 </context>
 <context>
@@ -106,37 +106,37 @@
     <message>
         <source>Rubbish</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ничего</translation>
     </message>
     <message>
         <source>Pair</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пара</translation>
     </message>
     <message>
         <source>Double pair</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Две пары</translation>
     </message>
     <message>
         <source>Three of a kind</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тройка</translation>
     </message>
     <message>
         <source>Full House</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус</translation>
     </message>
     <message>
         <source>Four of a kind</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каре</translation>
     </message>
     <message>
         <source>Straight</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрит</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt then lays the window out from the right. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -152,32 +152,32 @@
     <message>
         <source>&amp;Game</source>
         <extracomment>The menu bar&apos;s first menu. &amp; marks the mnemonic letter, which must differ from Help&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Game menu: starts a new game. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Game menu: ends the program. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>The menu bar&apos;s second menu. &amp; marks the mnemonic letter, which must differ from Game&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
         <extracomment>Help menu: shows the rules. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows who made the game. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
 </context>
 <context>
@@ -187,28 +187,29 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Код, графика, музыка, звук: команда Druvelo
+Озвучка: нет, в игре нет голосов</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 the Druvelo team</source>
         <extracomment>The about screen&apos;s copyright line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 команда Druvelo</translation>
     </message>
     <message>
         <source>Free software under the MIT licence: use, copy, change
 and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The about screen&apos;s licence. The English breaks its line where it always has; a translation may write it as one line, the text box wraps it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Свободная программа по лицензии MIT: используйте, копируйте, меняйте и распространяйте её, сохраняя это уведомление. Без гарантий.</translation>
     </message>
     <message>
         <source>Logo</source>
         <extracomment>The screen reader&apos;s name of the makers&apos; logo picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
     <message>
         <source>Emblem</source>
         <extracomment>The screen reader&apos;s name of the game&apos;s emblem picture on the about screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Эмблема</translation>
     </message>
 </context>
 <context>
@@ -216,62 +217,62 @@ and share it freely, keeping this notice. No warranty.</source>
     <message>
         <source>Select cards and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите карты и/или нажмите «Принять»</translation>
     </message>
     <message>
         <source>Increase bet and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повысьте ставку и/или нажмите «Принять»</translation>
     </message>
     <message>
         <source>You lost all your money</source>
         <extracomment>The message box at the end of a game, with an OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы проиграли все деньги</translation>
     </message>
     <message>
         <source>You beat the bank!</source>
         <extracomment>The message box at the end of a game, with an OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы сорвали банк!</translation>
     </message>
     <message>
         <source>It&apos;s a draw!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ничья!</translation>
     </message>
     <message>
         <source>You win!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы выиграли!</translation>
     </message>
     <message>
         <source>Dealer wins!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дилер выиграл!</translation>
     </message>
     <message>
         <source>No sound</source>
         <extracomment>A message box when the audio device does not open; the game goes on silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука</translation>
     </message>
     <message>
         <source>Empty place</source>
         <extracomment>Spoken by the screen reader for a place on the table where no card lies yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пустое место</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>Spoken by the screen reader for a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Карта рубашкой вверх</translation>
     </message>
     <message>
         <source>ACCEPT</source>
         <extracomment>The word on the Accept button, in capitals where the script has them. The button is 75 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРИНЯТЬ</translation>
     </message>
     <message>
         <source>BET</source>
         <extracomment>The word on the Bet button, in capitals where the script has them. The button is 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>СТАВКА</translation>
     </message>
 </context>
 <context>
@@ -284,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druvelo — простая азартная игра по мотивам правил покера и яцзы. Дилер сдаёт по 5 карт каждому из колоды в 24 карты. Карты бывают достоинством от 1 до 6, каждого достоинства по 4 карты. Чтобы выиграть, игрок должен побить комбинацию банка. Комбинации по старшинству:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -295,7 +296,12 @@ Double pair: 2 sets of same values
 Pair: 1 set of same values</source>
         <extracomment>The help screen&apos;s list of the hand categories, best first, one a line (
 ).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стрит: достоинства по порядку (1–5 или 2–6)
+Каре: 4 карты одного достоинства
+Фулл-хаус: 3 карты одного достоинства и 2 другого
+Тройка: 3 карты одного достоинства
+Две пары: две пары карт одного достоинства
+Пара: 2 карты одного достоинства</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -307,28 +313,28 @@ the same after which the best set will win. If both player
 and dealer have a similar set, the turn will end in a draw,
 causing the bet to return to the player.</source>
         <extracomment>The help screen&apos;s paragraph on a turn; write it as one line or break it as you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игрок может один раз обменять карты: он выбирает ненужные, не больше 3. Пока карты выбираются, игрок может повысить ставку до 5, если считает, что шансы на выигрыш высоки. При обмене выбранные карты заменяются новыми из колоды. Затем то же делает дилер, и выигрывает лучшая комбинация. Если у игрока и дилера одинаковые комбинации, раздача заканчивается ничьей и ставка возвращается игроку.</translation>
     </message>
     <message>
         <source>The game will end if the player has cleared out the bank
 or if the player is out of money.</source>
         <extracomment>The help screen&apos;s last paragraph; write it as one line or break it as you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра заканчивается, когда игрок сорвал банк или когда у него кончились деньги.</translation>
     </message>
     <message>
         <source>How to play</source>
         <extracomment>The help screen&apos;s title, centred above the text (385 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Page up</source>
         <extracomment>The screen reader&apos;s name of the arrow that scrolls the help text up a page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница вверх</translation>
     </message>
     <message>
         <source>Page down</source>
         <extracomment>The screen reader&apos;s name of the arrow that scrolls the help text down a page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница вниз</translation>
     </message>
 </context>
 <context>
@@ -336,12 +342,12 @@ or if the player is out of money.</source>
     <message>
         <source>Presents</source>
         <extracomment>On the intro screen between the makers&apos; logo and the game&apos;s title; about 97 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>представляет</translation>
     </message>
     <message>
         <source>Logo</source>
         <extracomment>The screen reader&apos;s name of the makers&apos; logo picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
 </context>
 <context>
@@ -349,57 +355,57 @@ or if the player is out of money.</source>
     <message>
         <source>Your card %1</source>
         <extracomment>The screen reader&apos;s description of one of the player&apos;s cards: %1 is its place, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша карта %1</translation>
     </message>
     <message>
         <source>Dealer&apos;s card %1</source>
         <extracomment>The screen reader&apos;s description of one of the dealer&apos;s cards: %1 is its place, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Карта дилера %1</translation>
     </message>
     <message>
         <source>Your hand: %1</source>
         <extracomment>What the screen reader reads for the player&apos;s hand at the showdown: %1 is its category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша комбинация: %1</translation>
     </message>
     <message>
         <source>Dealer&apos;s hand: %1</source>
         <extracomment>What the screen reader reads for the dealer&apos;s hand at the showdown: %1 is its category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация дилера: %1</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>The screen reader&apos;s name of the card table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стол</translation>
     </message>
     <message>
         <source>Bet</source>
         <extracomment>The screen reader&apos;s name of the Bet button, whose word is painted on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ставка</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>The screen reader&apos;s name of the Accept button, whose word is painted on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Принять</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>The Return key, which presses Accept, as the screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Bet: %1</source>
         <extracomment>What the screen reader reads for the bet shown on the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ставка: %1</translation>
     </message>
     <message>
         <source>Your money: %1</source>
         <extracomment>What the screen reader reads for the player&apos;s money (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваши деньги: %1</translation>
     </message>
     <message>
         <source>Bank: %1</source>
         <extracomment>What the screen reader reads for the bank&apos;s money (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Банк: %1</translation>
     </message>
 </context>
 <context>
@@ -407,103 +413,103 @@ or if the player is out of money.</source>
     <message>
         <source>%1.</source>
         <extracomment>A phrase of the status bar (%1), such as the prompt, made a spoken sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>New game. Money %1, bank %2.</source>
         <extracomment>Spoken when a game starts: the player&apos;s money and the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра. Деньги: %1, банк: %2.</translation>
     </message>
     <message>
         <source>Your cards: %1.</source>
         <extracomment>Spoken after the deal: %1 is the list of the player&apos;s five cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваши карты: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
         <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не отмечено: %1. Уже отмечена %n карта.</numerusform>
+            <numerusform>Не отмечено: %1. Уже отмечены %n карты.</numerusform>
+            <numerusform>Не отмечено: %1. Уже отмечено %n карт.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 marked.</source>
         <extracomment>Spoken when the player marks a card (%1) to be exchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено: %1.</translation>
     </message>
     <message>
         <source>%1 unmarked.</source>
         <extracomment>Spoken when the player takes the mark off a card (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отметка снята: %1.</translation>
     </message>
     <message>
         <source>Bet %1, money %2.</source>
         <extracomment>Spoken when the player raises the bet: the bet and the money left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ставка: %1, деньги: %2.</translation>
     </message>
     <message>
         <source>Bet %1 is the highest.</source>
         <extracomment>Spoken when the player tries to raise a bet that is at its highest already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ставка %1 — максимальная.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>place and card</comment>
         <extracomment>One new card in the spoken list of new cards: %1 is its place (1 to 5 from the left), %2 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>You keep your cards.</source>
         <extracomment>Spoken after the exchange when the player gave up no card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы оставляете свои карты.</translation>
     </message>
     <message>
         <source>New cards: %1.</source>
         <extracomment>Spoken after the exchange: %1 is the list of the new cards, each with its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новые карты: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between new cards</comment>
         <extracomment>Separates the new cards in the spoken list of new cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>The dealer keeps his cards.</source>
         <extracomment>Spoken when the dealer gives up no card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дилер оставляет свои карты.</translation>
     </message>
     <message numerus="yes">
         <source>The dealer exchanges %n card(s).</source>
         <extracomment>Spoken when the dealer exchanges cards: %n is how many (1 to 3).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Дилер меняет %n карту.</numerusform>
+            <numerusform>Дилер меняет %n карты.</numerusform>
+            <numerusform>Дилер меняет %n карт.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Dealer: %2, %3. You: %4. Money %5, bank %6.</source>
         <extracomment>Spoken at the showdown: %1 is the result as a sentence (&quot;You win!&quot;), %2 the dealer&apos;s hand category, %3 the dealer&apos;s five cards, %4 the player&apos;s hand category, %5 the player&apos;s money, %6 the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Дилер: %2, %3. Вы: %4. Деньги: %5, банк: %6.</translation>
     </message>
     <message>
         <source>Bet %1, money %2, bank %3.</source>
         <extracomment>Spoken when the table takes the focus during a turn: the bet, the player&apos;s money, the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ставка: %1, деньги: %2, банк: %3.</translation>
     </message>
     <message>
         <source>Money %1, bank %2.</source>
         <extracomment>Spoken when the table takes the focus between turns: the player&apos;s money, the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Деньги: %1, банк: %2.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between cards</comment>
         <extracomment>Separates the cards in a spoken list of a hand&apos;s five cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -511,32 +517,32 @@ or if the player is out of money.</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last two cards in the hint&apos;s list of cards: &quot;Two of clubs and Six of hearts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins a card to the rest of the hint&apos;s list of cards: &quot;Ace of spades, Two of clubs and ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совет: на обмен — %1; выигрыш %2 на единицу ставки.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совет: повысьте ставку до %1; выигрыш %2 на единицу ставки.</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совет: оставьте ставку; выигрыш %1 на единицу ставки.</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совет: оставьте все пять карт; выигрыш %1 на единицу ставки.</translation>
     </message>
 </context>
 <context>
@@ -544,12 +550,12 @@ or if the player is out of money.</source>
     <message>
         <source>Minimise</source>
         <extracomment>The tooltip and screen reader&apos;s name of the title bar&apos;s button that minimises the window (drawn by the game only on a Wayland desktop that draws no title bars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The tooltip and screen reader&apos;s name of the title bar&apos;s button that closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

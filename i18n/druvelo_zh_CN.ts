@@ -6,99 +6,99 @@
     <message>
         <source>Ace of diamonds</source>
         <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方块A</translation>
     </message>
     <message>
         <source>Ace of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花A</translation>
     </message>
     <message>
         <source>Ace of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃A</translation>
     </message>
     <message>
         <source>Ace of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃A</translation>
     </message>
     <message>
         <source>Two of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>方块2</translation>
     </message>
     <message>
         <source>Two of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花2</translation>
     </message>
     <message>
         <source>Two of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃2</translation>
     </message>
     <message>
         <source>Two of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃2</translation>
     </message>
     <message>
         <source>Three of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>方块3</translation>
     </message>
     <message>
         <source>Three of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花3</translation>
     </message>
     <message>
         <source>Three of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃3</translation>
     </message>
     <message>
         <source>Three of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃3</translation>
     </message>
     <message>
         <source>Four of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>方块4</translation>
     </message>
     <message>
         <source>Four of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花4</translation>
     </message>
     <message>
         <source>Four of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃4</translation>
     </message>
     <message>
         <source>Four of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃4</translation>
     </message>
     <message>
         <source>Five of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>方块5</translation>
     </message>
     <message>
         <source>Five of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花5</translation>
     </message>
     <message>
         <source>Five of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃5</translation>
     </message>
     <message>
         <source>Five of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃5</translation>
     </message>
     <message>
         <source>Six of diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>方块6</translation>
     </message>
     <message>
         <source>Six of clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花6</translation>
     </message>
     <message>
         <source>Six of hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃6</translation>
     </message>
     <message>
         <source>Six of spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃6</translation>
     </message>
 </context>
 <context>
@@ -106,37 +106,37 @@
     <message>
         <source>Rubbish</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>散牌</translation>
     </message>
     <message>
         <source>Pair</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对子</translation>
     </message>
     <message>
         <source>Double pair</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>两对</translation>
     </message>
     <message>
         <source>Three of a kind</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>三条</translation>
     </message>
     <message>
         <source>Full House</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>葫芦</translation>
     </message>
     <message>
         <source>Four of a kind</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>四条</translation>
     </message>
     <message>
         <source>Straight</source>
         <extracomment>Hand category: painted on the table at the showdown, and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>顺子</translation>
     </message>
 </context>
 <context>
@@ -144,7 +144,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, &quot;LTR&quot; in any other: Qt then lays the window out from the right. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -152,32 +152,32 @@
     <message>
         <source>&amp;Game</source>
         <extracomment>The menu bar&apos;s first menu. &amp; marks the mnemonic letter, which must differ from Help&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Game menu: starts a new game. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Game menu: ends the program. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>The menu bar&apos;s second menu. &amp; marks the mnemonic letter, which must differ from Game&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
         <extracomment>Help menu: shows the rules. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩法说明(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows who made the game. &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -187,28 +187,29 @@
 Voice acting: none, the game has no voices</source>
         <extracomment>The about screen&apos;s credits, one line each (
 ); the text box is 285 pixels wide and wraps a longer line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编程、美术、音乐、音效：Druvelo 团队
+配音：无，本游戏没有语音</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 the Druvelo team</source>
         <extracomment>The about screen&apos;s copyright line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>版权所有 © 2026 Druvelo 团队</translation>
     </message>
     <message>
         <source>Free software under the MIT licence: use, copy, change
 and share it freely, keeping this notice. No warranty.</source>
         <extracomment>The about screen&apos;s licence. The English breaks its line where it always has; a translation may write it as one line, the text box wraps it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>本游戏是采用 MIT 许可证的自由软件：保留本声明即可自由使用、复制、修改和分享。不提供任何担保。</translation>
     </message>
     <message>
         <source>Logo</source>
         <extracomment>The screen reader&apos;s name of the makers&apos; logo picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标志</translation>
     </message>
     <message>
         <source>Emblem</source>
         <extracomment>The screen reader&apos;s name of the game&apos;s emblem picture on the about screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>徽标</translation>
     </message>
 </context>
 <context>
@@ -216,62 +217,62 @@ and share it freely, keeping this notice. No warranty.</source>
     <message>
         <source>Select cards and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择要换的牌，或直接按“确定”</translation>
     </message>
     <message>
         <source>Increase bet and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>加注，或直接按“确定”</translation>
     </message>
     <message>
         <source>You lost all your money</source>
         <extracomment>The message box at the end of a game, with an OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你输光了所有的钱</translation>
     </message>
     <message>
         <source>You beat the bank!</source>
         <extracomment>The message box at the end of a game, with an OK button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你赢光了庄家资金！</translation>
     </message>
     <message>
         <source>It&apos;s a draw!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平局！</translation>
     </message>
     <message>
         <source>You win!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你赢了！</translation>
     </message>
     <message>
         <source>Dealer wins!</source>
         <extracomment>The result of a turn, painted on the table (about 20 letters fit) and spoken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>庄家赢了！</translation>
     </message>
     <message>
         <source>No sound</source>
         <extracomment>A message box when the audio device does not open; the game goes on silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有声音</translation>
     </message>
     <message>
         <source>Empty place</source>
         <extracomment>Spoken by the screen reader for a place on the table where no card lies yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空位</translation>
     </message>
     <message>
         <source>Face-down card</source>
         <extracomment>Spoken by the screen reader for a card that lies face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>背面朝上的牌</translation>
     </message>
     <message>
         <source>ACCEPT</source>
         <extracomment>The word on the Accept button, in capitals where the script has them. The button is 75 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>BET</source>
         <extracomment>The word on the Bet button, in capitals where the script has them. The button is 38 pixels wide inside; a longer word is drawn smaller, down to 6 pixels high.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下注</translation>
     </message>
 </context>
 <context>
@@ -284,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druvelo 是一款简单的博彩游戏，大致参照扑克和快艇骰子的规则。庄家从一副 24 张的牌中给双方各发 5 张牌。牌的点数为 1 到 6，每种点数各 4 张。玩家的牌型必须大过庄家的牌型才能获胜。牌型从大到小如下：</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -295,7 +296,12 @@ Double pair: 2 sets of same values
 Pair: 1 set of same values</source>
         <extracomment>The help screen&apos;s list of the hand categories, best first, one a line (
 ).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>顺子：点数连续（1–5 或 2–6）
+四条：4 张点数相同
+葫芦：3 张点数相同，另 2 张点数也相同
+三条：3 张点数相同
+两对：两组点数相同的牌
+对子：一组点数相同的牌</translation>
     </message>
     <message>
         <source>The player is allowed 1 draw by selecting any unwanted 
@@ -307,28 +313,28 @@ the same after which the best set will win. If both player
 and dealer have a similar set, the turn will end in a draw,
 causing the bet to return to the player.</source>
         <extracomment>The help screen&apos;s paragraph on a turn; write it as one line or break it as you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家可以换一次牌：选出不想要的牌，最多 3 张。选牌时，玩家如果觉得赢面大，可以把赌注加到最多 5。换牌时，选中的牌会换成牌堆中的新牌。随后庄家也这样换牌，最后牌型大的一方获胜。如果玩家和庄家的牌型相同，本局为平局，赌注退还给玩家。</translation>
     </message>
     <message>
         <source>The game will end if the player has cleared out the bank
 or if the player is out of money.</source>
         <extracomment>The help screen&apos;s last paragraph; write it as one line or break it as you like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家赢光庄家资金或输光自己的钱时，游戏结束。</translation>
     </message>
     <message>
         <source>How to play</source>
         <extracomment>The help screen&apos;s title, centred above the text (385 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩法说明</translation>
     </message>
     <message>
         <source>Page up</source>
         <extracomment>The screen reader&apos;s name of the arrow that scrolls the help text up a page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>向上翻页</translation>
     </message>
     <message>
         <source>Page down</source>
         <extracomment>The screen reader&apos;s name of the arrow that scrolls the help text down a page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>向下翻页</translation>
     </message>
 </context>
 <context>
@@ -336,12 +342,12 @@ or if the player is out of money.</source>
     <message>
         <source>Presents</source>
         <extracomment>On the intro screen between the makers&apos; logo and the game&apos;s title; about 97 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出品</translation>
     </message>
     <message>
         <source>Logo</source>
         <extracomment>The screen reader&apos;s name of the makers&apos; logo picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标志</translation>
     </message>
 </context>
 <context>
@@ -349,57 +355,57 @@ or if the player is out of money.</source>
     <message>
         <source>Your card %1</source>
         <extracomment>The screen reader&apos;s description of one of the player&apos;s cards: %1 is its place, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的第 %1 张牌</translation>
     </message>
     <message>
         <source>Dealer&apos;s card %1</source>
         <extracomment>The screen reader&apos;s description of one of the dealer&apos;s cards: %1 is its place, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>庄家的第 %1 张牌</translation>
     </message>
     <message>
         <source>Your hand: %1</source>
         <extracomment>What the screen reader reads for the player&apos;s hand at the showdown: %1 is its category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的牌型：%1</translation>
     </message>
     <message>
         <source>Dealer&apos;s hand: %1</source>
         <extracomment>What the screen reader reads for the dealer&apos;s hand at the showdown: %1 is its category.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>庄家的牌型：%1</translation>
     </message>
     <message>
         <source>Table</source>
         <extracomment>The screen reader&apos;s name of the card table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>牌桌</translation>
     </message>
     <message>
         <source>Bet</source>
         <extracomment>The screen reader&apos;s name of the Bet button, whose word is painted on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下注</translation>
     </message>
     <message>
         <source>Accept</source>
         <extracomment>The screen reader&apos;s name of the Accept button, whose word is painted on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>The Return key, which presses Accept, as the screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>回车</translation>
     </message>
     <message>
         <source>Bet: %1</source>
         <extracomment>What the screen reader reads for the bet shown on the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赌注：%1</translation>
     </message>
     <message>
         <source>Your money: %1</source>
         <extracomment>What the screen reader reads for the player&apos;s money (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的钱：%1</translation>
     </message>
     <message>
         <source>Bank: %1</source>
         <extracomment>What the screen reader reads for the bank&apos;s money (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>庄家资金：%1</translation>
     </message>
 </context>
 <context>
@@ -407,99 +413,99 @@ or if the player is out of money.</source>
     <message>
         <source>%1.</source>
         <extracomment>A phrase of the status bar (%1), such as the prompt, made a spoken sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>New game. Money %1, bank %2.</source>
         <extracomment>Spoken when a game starts: the player&apos;s money and the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新游戏。你的钱 %1，庄家资金 %2。</translation>
     </message>
     <message>
         <source>Your cards: %1.</source>
         <extracomment>Spoken after the deal: %1 is the list of the player&apos;s five cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的牌：%1。</translation>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
         <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>无法选中%1：已经选了 %n 张牌。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 marked.</source>
         <extracomment>Spoken when the player marks a card (%1) to be exchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已选中%1。</translation>
     </message>
     <message>
         <source>%1 unmarked.</source>
         <extracomment>Spoken when the player takes the mark off a card (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已取消选中%1。</translation>
     </message>
     <message>
         <source>Bet %1, money %2.</source>
         <extracomment>Spoken when the player raises the bet: the bet and the money left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赌注 %1，你的钱 %2。</translation>
     </message>
     <message>
         <source>Bet %1 is the highest.</source>
         <extracomment>Spoken when the player tries to raise a bet that is at its highest already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赌注 %1 已是最高。</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>place and card</comment>
         <extracomment>One new card in the spoken list of new cards: %1 is its place (1 to 5 from the left), %2 the card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 张是%2</translation>
     </message>
     <message>
         <source>You keep your cards.</source>
         <extracomment>Spoken after the exchange when the player gave up no card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你保留手中的牌。</translation>
     </message>
     <message>
         <source>New cards: %1.</source>
         <extracomment>Spoken after the exchange: %1 is the list of the new cards, each with its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新牌：%1。</translation>
     </message>
     <message>
         <source>; </source>
         <comment>between new cards</comment>
         <extracomment>Separates the new cards in the spoken list of new cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <source>The dealer keeps his cards.</source>
         <extracomment>Spoken when the dealer gives up no card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>庄家保留手中的牌。</translation>
     </message>
     <message numerus="yes">
         <source>The dealer exchanges %n card(s).</source>
         <extracomment>Spoken when the dealer exchanges cards: %n is how many (1 to 3).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>庄家换了 %n 张牌。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Dealer: %2, %3. You: %4. Money %5, bank %6.</source>
         <extracomment>Spoken at the showdown: %1 is the result as a sentence (&quot;You win!&quot;), %2 the dealer&apos;s hand category, %3 the dealer&apos;s five cards, %4 the player&apos;s hand category, %5 the player&apos;s money, %6 the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1庄家：%2，%3。你：%4。你的钱 %5，庄家资金 %6。</translation>
     </message>
     <message>
         <source>Bet %1, money %2, bank %3.</source>
         <extracomment>Spoken when the table takes the focus during a turn: the bet, the player&apos;s money, the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赌注 %1，你的钱 %2，庄家资金 %3。</translation>
     </message>
     <message>
         <source>Money %1, bank %2.</source>
         <extracomment>Spoken when the table takes the focus between turns: the player&apos;s money, the bank&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的钱 %1，庄家资金 %2。</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between cards</comment>
         <extracomment>Separates the cards in a spoken list of a hand&apos;s five cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -507,32 +513,32 @@ or if the player is out of money.</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>Joins the last two cards in the hint&apos;s list of cards: &quot;Two of clubs and Six of hearts&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1和%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Joins a card to the rest of the hint&apos;s list of cards: &quot;Ace of spades, Two of clubs and ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示：换掉%1，每注收益 %2。</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示：加注到 %1，每注收益 %2。</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示：不加注，每注收益 %1。</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示：五张全留，每注收益 %1。</translation>
     </message>
 </context>
 <context>
@@ -540,12 +546,12 @@ or if the player is out of money.</source>
     <message>
         <source>Minimise</source>
         <extracomment>The tooltip and screen reader&apos;s name of the title bar&apos;s button that minimises the window (drawn by the game only on a Wayland desktop that draws no title bars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The tooltip and screen reader&apos;s name of the title bar&apos;s button that closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
