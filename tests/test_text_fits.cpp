@@ -45,11 +45,8 @@ constexpr int ButtonWordSpacing = 1;
 // The languages as the program holds them: every compiled translation.
 QStringList ShippedLanguages() {
   QStringList languages;
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("druvelo_*.qm")})) {
-    QString code = file.mid(8);
-    code.chop(3);
-    languages << code;
-  }
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("druvelo_*.qm")}))
+    languages << file.mid(8).chopped(3);
   return languages;
 }
 
@@ -67,6 +64,11 @@ struct TextFits : testing::Test {
   void ForEachLanguage(const std::function<void()>& check) {
     const QStringList languages = ShippedLanguages();
     ASSERT_TRUE(languages.contains(QStringLiteral("xx"))) << "the pseudo-language is built in";
+    const QDir sources(qEnvironmentVariable("DRUVELO_SOURCE_DIR") + QStringLiteral("/i18n"));
+    const QStringList files = sources.entryList({QStringLiteral("druvelo_*.ts")});
+    ASSERT_FALSE(files.isEmpty()) << sources.path().toStdString();
+    for (const QString& file : files)
+      ASSERT_TRUE(languages.contains(file.mid(8).chopped(3))) << file.toStdString() << " is built in";
     for (const QString& code : languages) {
       language = code;
       window.reset();
