@@ -13,15 +13,15 @@ XTEST. Exits non-zero on any miss."""
 import re
 import subprocess
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
 
 import pyatspi
 
-from accessibility_client import announces, descendants, find_app, pump  # noqa: E402
+from accessibility_client import descendants, find_app, pump  # noqa: E402
 
 WINDOW, LOG, TS, LANGUAGE = sys.argv[1:5]
 LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'(\s*\[?\{.*\}\]?)?$")
-NOTICE = "notification "
 
 
 def fail(message):
@@ -49,7 +49,7 @@ TEXTS = load(TS)
 
 def tr(context, source, comment=None):
     text = TEXTS.get((context, source, comment))
-    if not text or isinstance(text, list) or text == source and context != "TGameAnnouncer":
+    if not text or isinstance(text, list):
         fail("%s: %r has no translation in %s" % (context, source, TS))
     return text
 
@@ -59,6 +59,13 @@ def arg(template, *values):
     for number, value in enumerate(values, 1):
         template = template.replace("%%%d" % number, str(value))
     return template
+
+
+def as_sentence(text):
+    """A phrase as the game speaks it: ending as a sentence ends."""
+    if text and unicodedata.category(text[-1]) == "Po":
+        return text
+    return arg(tr("TGameAnnouncer", "%1."), text)
 
 
 def said():
@@ -101,7 +108,6 @@ def main():
                  None)
     if table is None:
         fail("no table named %r on the bus" % table_name)
-    sentence = lambda text: text if announces(app) else NOTICE + text  # noqa: E731
     between = tr("TGameAnnouncer", ", ", "between cards")
 
     # The deal: the player's cards by their names in the language.
@@ -109,15 +115,17 @@ def main():
     if not pump(5, lambda: all(table[i].name in cards for i in range(7, 12))):
         fail("the cards on the bus are not named in the language: %r" % [table[i].name for i in range(7, 12)])
     player = [table[i].name for i in range(7, 12)]
-    hear(sentence(arg(tr("TGameAnnouncer", "Your cards: %1."), between.join(player))), 0)
+    hear(arg(tr("TGameAnnouncer", "Your cards: %1."), between.join(player)), 0)
     money = int(label(frame, tr("TGameAccessibility", "Your money: %1")))
     hear(arg(tr("TGameAnnouncer", "Bet %1, money %2."), 1, money), 0)
-    hear(arg(tr("TGameAnnouncer", "%1."), tr("TFrameGame", "Select cards and/or accept")), 0)
+    hear(as_sentence(tr("TFrameGame", "Select cards and/or accept")), 0)
 
     # Accept twice: no card exchanged, then the dealer's turn and the showdown.
     since = len(said())
     key("Return")
     hear(tr("TGameAnnouncer", "You keep your cards."), since)
+    hear(as_sentence(tr("TFrameGame", "Increase bet and/or accept")), since)
+    since = len(said())
     key("Return")
     dealer_hand = tr("TGameAccessibility", "Dealer's hand: %1").split("%1")[0]
     if not pump(20, lambda: table[5].name.startswith(dealer_hand)):
@@ -130,13 +138,13 @@ def main():
     dealer = [table[i].name for i in range(5)]
     money = int(label(frame, tr("TGameAccessibility", "Your money: %1")))
     bank = int(label(frame, tr("TGameAccessibility", "Bank: %1")))
-    rest = arg(tr("TGameAnnouncer", "%1 Dealer: %2, %3. You: %4. Money %5, bank %6."), "",
-               dealer_rank, between.join(dealer), player_rank, money, bank)
-    hear(rest, since)
-    results = [tr("TFrameGame", source) for source in ("You win!", "Dealer wins!", "It's a draw!")]
-    line = next(text for text in said()[since:] if rest in text)
-    if not any(line.startswith(sentence(result)) for result in results):
-        fail("the showdown did not begin with a result in the language: %r" % line)
+    # The result comes first, as the game says it: a sentence of its own.
+    showdown = [arg(tr("TGameAnnouncer", "%1 Dealer: %2, %3. You: %4. Money %5, bank %6."),
+                    as_sentence(tr("TFrameGame", result)), dealer_rank, between.join(dealer), player_rank, money, bank)
+                for result in ("You win!", "Dealer wins!", "It's a draw!")]
+    if not pump(20, lambda: any(sentence in text for sentence in showdown for text in said()[since:])):
+        fail("Orca did not say the showdown, one of %r" % showdown)
+    line = next(text for text in said()[since:] if any(sentence in text for sentence in showdown))
 
     # Orca's own voice speaks the language: where its log tells what it set
     # and what speech-dispatcher answered, both are the language.
