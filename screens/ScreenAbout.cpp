@@ -41,7 +41,6 @@ TFrameAbout::TFrameAbout(QWidget* parent)
                               Qt::AlignLeft)),
       Image1(PictureControl(this, QStringLiteral("logo2"), 25, 197)),
       MemoText(MemoControl(this, AboutText(), QRect(108, 120, 285, 145))) {
-  FitMemoHeight(MemoText, SmallestCreditsPx);
   // The bundled face is a little wider than the one the layout was drawn
   // with; the name must show whole.
   const int nameWidth = QFontMetrics(LabelTitle->font()).horizontalAdvance(LabelTitle->text()) + 2;
@@ -53,4 +52,12 @@ TFrameAbout::TFrameAbout(QWidget* parent)
   MemoText->setAccessibleName(LabelTitle->text());
   //: The screen reader's name of the game's emblem picture on the about screen.
   Image1->setAccessibleName(tr("Emblem"));
+}
+
+void TFrameAbout::Activate() {
+  if (!FFitted) {
+    FitMemoHeight(MemoText, SmallestCreditsPx);
+    FFitted = true;
+  }
+  TFrameScreen::Activate();
 }

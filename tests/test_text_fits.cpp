@@ -42,11 +42,16 @@ constexpr int AcceptInside = 75;
 constexpr int BetInside = 38;
 constexpr int ButtonWordSpacing = 1;
 
+// The language of a translation file: "pt_BR" of druvelo_pt_BR.ts.
+QString LanguageOf(const QString& file) {
+  return file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+}
+
 // The languages as the program holds them: every compiled translation.
 QStringList ShippedLanguages() {
   QStringList languages;
   for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("druvelo_*.qm")}))
-    languages << file.mid(8).chopped(3);
+    languages << LanguageOf(file);
   return languages;
 }
 
@@ -68,7 +73,7 @@ struct TextFits : testing::Test {
     const QStringList files = sources.entryList({QStringLiteral("druvelo_*.ts")});
     ASSERT_FALSE(files.isEmpty()) << sources.path().toStdString();
     for (const QString& file : files)
-      ASSERT_TRUE(languages.contains(file.mid(8).chopped(3))) << file.toStdString() << " is built in";
+      ASSERT_TRUE(languages.contains(LanguageOf(file))) << file.toStdString() << " is built in";
     for (const QString& code : languages) {
       language = code;
       window.reset();
