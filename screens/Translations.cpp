@@ -24,29 +24,44 @@ bool IsEnglish(const QString& name) {
          QLocale(name).language() == QLocale::English;
 }
 
-QPointer<QTranslator>& Installed(int which) {
-  static QPointer<QTranslator> installed[2];
-  return installed[which];
+// The translators installed, in the order Qt asks them last to first.
+enum TSlot { EnglishForms, Language, QtOwnTexts, SlotCount };
+
+QPointer<QTranslator>& Installed(TSlot slot) {
+  static QPointer<QTranslator> installed[SlotCount];
+  return installed[slot];
 }
 
-void Replace(int which, QTranslator* translator) {
-  if (QTranslator* old = Installed(which)) {
+void Replace(TSlot slot, QTranslator* translator) {
+  if (QTranslator* old = Installed(slot)) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
-  Installed(which) = translator;
+  Installed(slot) = translator;
   if (translator)
     QCoreApplication::installTranslator(translator);
+}
+
+// A loaded translator, or none when the file is not there.
+QTranslator* Loaded(QCoreApplication& application, const QString& name, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(name, folder))
+    return translator;
+  delete translator;
+  return nullptr;
 }
 
 } // namespace
 
 // The English texts are the program's own; only their plural forms ("1
-// card", "2 cards") come from a translation, a small one. Qt's own texts
+// card", "2 cards") come from a translation, a small one, which stays under
+// another language's for a count it has not translated yet. Qt's own texts
 // are English without one.
 QString TTranslations::Install(QCoreApplication& application, const QStringList& languages) {
-  auto* ours = new QTranslator(&application);
-  QString chosen = English;
+  // A language chosen before (a test chooses several) leaves nothing behind.
+  for (TSlot slot : {QtOwnTexts, Language, EnglishForms})
+    Replace(slot, nullptr);
+  QTranslator* ours = nullptr;
   for (QString name : languages) {
     // The desktop names a language "de-AT" or "de_AT".
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -54,27 +69,18 @@ QString TTranslations::Install(QCoreApplication& application, const QStringList&
       break;
     // The file name is shortened at each '_' until one is found: de_AT
     // finds druvelo_de.
-    if (ours->load(Ours + name, Folder)) {
-      chosen = ours->language();
+    if ((ours = Loaded(application, Ours + name, Folder)))
       break;
-    }
   }
-  QTranslator* qt = nullptr;
-  if (chosen == English) {
-    if (!ours->load(Ours + English, Folder)) {
-      delete ours;
-      ours = nullptr;
-    }
+  Replace(EnglishForms, Loaded(application, Ours + English, Folder));
+  if (!ours) {
     QLocale::setDefault(QLocale::c());
-  } else {
-    QLocale::setDefault(QLocale(chosen));
-    qt = new QTranslator(&application);
-    if (!qt->load(QtOwn + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      delete qt;
-      qt = nullptr;
-    }
+    return English;
   }
-  Replace(0, ours);
-  Replace(1, qt);
+  const QString chosen = ours->language();
+  QLocale::setDefault(QLocale(chosen));
+  Replace(Language, ours);
+  Replace(QtOwnTexts,
+          Loaded(application, QtOwn + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
   return chosen;
 }

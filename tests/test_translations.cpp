@@ -15,12 +15,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,25 @@ TEST_F(TranslationTest, QtsOwnTextsAndDirectionFollow) {
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+// Arabic reads from the right: the menu bar and the status bar are mirrored
+// by Qt, while the table keeps its drawing, every control where English has
+// it.
+TEST_F(TranslationTest, ArabicMirrorsTheBarsAndKeepsTheTable) {
+  const auto places = [] {
+    TFormScreen window;
+    std::vector<QRect> rects;
+    for (QWidget* widget : window.FrameGame->findChildren<QWidget*>())
+      rects.push_back(widget->geometry());
+    return std::pair{window.MainMenu->isRightToLeft() && window.StatusBar->isRightToLeft(), rects};
+  };
+  const auto [englishMirrored, englishPlaces] = places();
+  TTranslations::Install(Application(), {QStringLiteral("ar")});
+  const auto [arabicMirrored, arabicPlaces] = places();
+  EXPECT_FALSE(englishMirrored);
+  EXPECT_TRUE(arabicMirrored);
+  EXPECT_EQ(arabicPlaces, englishPlaces);
+}
+
 // The plural forms of one message as a language's file has them.
 QStringList FormsInFile(const QString& language, const QString& source) {
   QFile file(qEnvironmentVariable("DRUVELO_SOURCE_DIR") +
@@ -121,6 +142,62 @@ TEST_F(TranslationTest, CountsTakeTheirLanguagesPluralForm) {
     QString expected = forms[plural.Form];
     expected.replace(QLatin1String("%n"), QString::number(plural.Count));
     EXPECT_EQ(QCoreApplication::translate("TGameAnnouncer", source, nullptr, plural.Count), expected);
+  }
+}
+
+// The languages the game ships, from their files.
+QStringList ShippedLanguages() {
+  QStringList languages;
+  const QDir folder(qEnvironmentVariable("DRUVELO_SOURCE_DIR") + QStringLiteral("/i18n"));
+  for (const QString& name : folder.entryList({QStringLiteral("druvelo_*.ts")}, QDir::Files, QDir::Name)) {
+    const QString language = name.mid(8, name.size() - 8 - 3);
+    if (language != QLatin1String("en"))
+      languages << language;
+  }
+  return languages;
+}
+
+// The letter after a single &, lower-cased; none when there is none.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&'))
+      continue;
+    if (text[i + 1] != QLatin1Char('&'))
+      return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+// Alt and a letter open one menu of the bar, or one command of the open
+// menu, in every language: each has its letter, and no two share it.
+TEST_F(TranslationTest, EveryMenuHasItsOwnMnemonicInEveryLanguage) {
+  const QStringList languages = ShippedLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.toStdString());
+    TTranslations::Install(Application(), {language});
+    TFormScreen window;
+    std::vector<QStringList> groups = {{window.MenuGame->title(), window.MenuHelp->title()}};
+    for (QMenu* menu : {window.MenuGame, window.MenuHelp}) {
+      QStringList commands;
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+          commands << action->text();
+      groups.push_back(commands);
+    }
+    for (const QStringList& group : groups) {
+      std::map<QChar, QString> taken;
+      for (const QString& text : group) {
+        const QChar letter = Mnemonic(text);
+        EXPECT_FALSE(letter.isNull()) << text.toStdString() << " has no mnemonic";
+        if (letter.isNull())
+          continue;
+        const auto [where, fresh] = taken.emplace(letter, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << where->second.toStdString()
+                           << " share a letter";
+      }
+    }
   }
 }
 
