@@ -232,7 +232,7 @@ and share it freely, keeping this notice. No warranty.</source>
     <message>
         <source>You beat the bank!</source>
         <extracomment>The message box at the end of a game, with an OK button.</extracomment>
-        <translation>لقد هزمت البنك!</translation>
+        <translation>لقد استنزفت أموال البنك!</translation>
     </message>
     <message>
         <source>It&apos;s a draw!</source>

@@ -285,7 +285,7 @@ of each. The player has to beat the bank&apos;s set of cards
 to win. Card sets are as follows in order of value:</source>
         <extracomment>The help screen&apos;s first paragraph. The English breaks its lines where they have always been broken; a translation may write the paragraph as one line: the text box (289 pixels wide) wraps it. 
  is a line break.</extracomment>
-        <translation>Druvelo — простая азартная игра по мотивам правил покера и яцзы. Дилер сдаёт по 5 карт каждому из колоды в 24 карты. Карты бывают достоинством от 1 до 6, каждого достоинства по 4 карты. Чтобы выиграть, игрок должен побить комбинацию банка. Комбинации по старшинству:</translation>
+        <translation>Druvelo — простая азартная игра по мотивам правил покера и яцзы. Дилер сдаёт по 5 карт каждому из колоды в 24 карты. Достоинство карт — от 1 до 6, каждого достоинства по 4 карты. Чтобы выиграть, игрок должен побить комбинацию банка. Комбинации по старшинству:</translation>
     </message>
     <message>
         <source>Straight: Values in order (1-5 or 2-6)
@@ -319,7 +319,7 @@ causing the bet to return to the player.</source>
         <source>The game will end if the player has cleared out the bank
 or if the player is out of money.</source>
         <extracomment>The help screen&apos;s last paragraph; write it as one line or break it as you like.</extracomment>
-        <translation>Игра заканчивается, когда игрок сорвал банк или когда у него кончились деньги.</translation>
+        <translation>Игра заканчивается, когда игрок сорвёт банк или когда у него кончатся деньги.</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -319,7 +319,7 @@ causing the bet to return to the player.</source>
         <source>The game will end if the player has cleared out the bank
 or if the player is out of money.</source>
         <extracomment>The help screen&apos;s last paragraph; write it as one line or break it as you like.</extracomment>
-        <translation>Гра закінчується, коли гравець зірвав банк або коли в нього закінчилися гроші.</translation>
+        <translation>Гра закінчується, коли гравець зірве банк або коли в нього закінчаться гроші.</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -217,12 +217,12 @@ and share it freely, keeping this notice. No warranty.</source>
     <message>
         <source>Select cards and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation>选择要换的牌，或直接按“确定”</translation>
+        <translation>可选择要换的牌，然后按“确定”</translation>
     </message>
     <message>
         <source>Increase bet and/or accept</source>
         <extracomment>The prompt in the status bar (one line of about 70 letters), also spoken.</extracomment>
-        <translation>加注，或直接按“确定”</translation>
+        <translation>可加注，然后按“确定”</translation>
     </message>
     <message>
         <source>You lost all your money</source>
@@ -523,22 +523,22 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>提示：换掉%1，每注收益 %2。</translation>
+        <translation>提示：换掉%1，每单位赌注收益 %2。</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>提示：加注到 %1，每注收益 %2。</translation>
+        <translation>提示：加注到 %1，每单位赌注收益 %2。</translation>
     </message>
     <message>
         <source>Hint: keep the bet, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>提示：不加注，每注收益 %1。</translation>
+        <translation>提示：不加注，每单位赌注收益 %1。</translation>
     </message>
     <message>
         <source>Hint: keep all five, gain %1 per unit bet.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>提示：五张全留，每注收益 %1。</translation>
+        <translation>提示：五张全留，每单位赌注收益 %1。</translation>
     </message>
 </context>
 <context>
