@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 TFittedLabel::TFittedLabel(QWidget* parent, int smallestPx) : QLabel(parent), FSmallestPx(smallestPx) {}
@@ -25,8 +26,17 @@ QString TFittedLabel::ShownText() const {
 
 QSize TFittedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
 
+// Laid out as it is drawn, with the faces that stand in for the font where it
+// has no letters (Chinese, Arabic): they may make the line taller than the
+// font's own.
 bool TFittedLabel::Fits(const QFont& font) const {
-  return QFontMetrics(font).horizontalAdvance(text()) <= contentsRect().width();
+  QTextLayout layout(text(), font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setNumColumns(int(text().size()));
+  layout.endLayout();
+  const QRect place = contentsRect();
+  return QFontMetrics(font).horizontalAdvance(text()) <= place.width() && line.height() <= place.height();
 }
 
 // Only a text cut short has a tooltip: the whole of it.

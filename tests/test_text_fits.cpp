@@ -47,6 +47,19 @@ QString LanguageOf(const QString& file) {
   return file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
 }
 
+// The height of a line of the text as it is drawn, with the faces that stand
+// in for the font where it has no letters (Chinese, Arabic), which may be
+// taller than the font itself.
+qreal LineHeight(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setNumColumns(int(text.size()));
+  layout.endLayout();
+  const qreal height = line.height();
+  return height;
+}
+
 // The languages as the program holds them: every compiled translation.
 QStringList ShippedLanguages() {
   QStringList languages;
@@ -108,7 +121,7 @@ struct TextFits : testing::Test {
     const QString shown = fitted ? fitted->ShownText() : whole;
     const int width = label->contentsRect().width();
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), width) << whole.toStdString();
-    EXPECT_LE(QFontMetrics(font).height(), label->contentsRect().height()) << whole.toStdString();
+    EXPECT_LE(LineHeight(shown, font), label->contentsRect().height()) << whole.toStdString();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), whole) << "the screen reader has the whole text";
