@@ -388,7 +388,9 @@ void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
   const QFontMetrics metrics(canvas.font());
   const QRect place(x, y, metrics.horizontalAdvance(name), metrics.height());
   canvas.fillRect(place, PaintBoxScreen->palette().color(QPalette::Window));
-  canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+  // A face that stands in for letters the font lacks (Chinese) may make the
+  // line taller than the font's own; the table has room below the name.
+  canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, name);
 }
 
 // The places of unmarked cards count, not where a marked card is drawn: the

@@ -9,6 +9,7 @@
 #include "app/Screen.h"
 #include "game/GameWords.h"
 #include "game/ScreenGame.h"
+#include "game/ScreenGameControls.h"
 #include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/ScreenAbout.h"
@@ -202,9 +203,15 @@ TEST_F(TextFits, ResultsAndCategoriesOnTheTable) {
       game.FRules.FPlayerRank = rank;
       game.FRules.FDealerRank = rank;
       game.FPhase = PhaseShowdown;
-      for (const TSide side : {TSide::Player, TSide::Dealer})
-        EXPECT_LE(game.HandNameRect(side).right(), rowEnd)
-            << TGameWords::Category(rank).toStdString() << " runs past the cards";
+      // Below each name lies the player's row of cards or the result.
+      const QString name = TGameWords::Category(rank);
+      const qreal height = LineHeight(name, game.PaintBoxScreen->font());
+      for (const auto& [side, below] : {std::pair{TSide::Player, TFrameGame::PlayerPlace(1).top()},
+                                        std::pair{TSide::Dealer, game.LabelWinLose->y()}}) {
+        const QRect place = game.HandNameRect(side);
+        EXPECT_LE(place.right(), rowEnd) << name.toStdString() << " runs past the cards";
+        EXPECT_LE(place.top() + height, below) << name.toStdString() << " runs into what lies below it";
+      }
     }
     // The three results, each shown by the showdown's tick after the hands
     // were ranked.
