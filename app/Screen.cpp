@@ -3,6 +3,7 @@
 #include "app/TitleBar.h"
 
 #include "game/ScreenGame.h"
+#include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/ProgramIcon.h"
 #include "screens/ScreenAbout.h"
@@ -30,6 +31,8 @@ TFormScreen* FormScreen = nullptr;
 namespace {
 
 constexpr int WindowFontPx = 11;
+// A hint longer than the status bar is set smaller, down to this size.
+constexpr int SmallestStatusPx = 9;
 constexpr int PanelWidth = 410;
 constexpr int PanelHeight = 310;
 constexpr int PanelBevel = 1;
@@ -130,7 +133,7 @@ TFormScreen::TFormScreen(QWidget* parent) : QMainWindow(parent, FrameFlags()) {
   StatusBar->setSizeGripEnabled(false);
   StatusBar->setFixedHeight(StatusBarHeight);
   StatusBar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-  StatusPanel = new QLabel(StatusBar);
+  StatusPanel = new TFittedLabel(StatusBar, SmallestStatusPx);
   StatusBar->addPermanentWidget(StatusPanel, 1);
 
   PanelScreen = new QFrame(this);

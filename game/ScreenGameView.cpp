@@ -6,6 +6,7 @@
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
+#include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
 
@@ -23,6 +24,7 @@ constexpr QColor TextColour(255, 255, 255);
 // The side panel's width; the card area begins where it ends.
 constexpr int SideWidth = 65;
 constexpr int LabelWinLosePx = 21;
+constexpr int SmallestWinLosePx = 16;
 constexpr int LabelMoneyPx = 16;
 constexpr int CardAreaPx = 11;
 
@@ -129,8 +131,7 @@ QPoint DealtBackAt(TSide row, int slot, int ticks) {
 // The turn's result over the table and the two sums of money beside it.
 // Named before its text is set: a screen reader's interface for the label
 // is chosen by its name.
-QLabel* BoldLabel(QWidget* parent, const char* name, const QRect& place, int pixelSize, const QString& text) {
-  auto* label = new QLabel(parent);
+QLabel* BoldLabel(QLabel* label, const char* name, const QRect& place, int pixelSize, const QString& text) {
   label->setObjectName(QLatin1String(name));
   label->setText(text);
   label->setGeometry(place);
@@ -183,8 +184,8 @@ void TFrameGame::CreateControls() {
     PaintBoxScreenMouseDown(at.x(), at.y());
   };
 
-  LabelWinLose =
-      BoldLabel(PanelScreen, "LabelWinLose", LabelWinLoseRect, LabelWinLosePx, QStringLiteral("..."));
+  LabelWinLose = BoldLabel(new TFittedLabel(PanelScreen, SmallestWinLosePx), "LabelWinLose", LabelWinLoseRect,
+                           LabelWinLosePx, QStringLiteral("..."));
   ImageSlots = Holder(PanelScreen, QStringLiteral("slots"));
   ImageTools = new TImage(PanelScreen, TLazyPicture(QStringLiteral("tools"), TBackground::Kept));
   ImageTools->setGeometry(ImageToolsRect);
@@ -216,8 +217,9 @@ void TFrameGame::CreateControls() {
   PanelSide->setAutoFillBackground(true);
   PanelSide->setPalette(WhiteText(PanelSide->palette()));
   ImageBank = SidePicture(PanelSide, QStringLiteral("bank"), ImageBankRect);
-  LabelBank = BoldLabel(PanelSide, "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
-  LabelScore = BoldLabel(PanelSide, "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelBank = BoldLabel(new QLabel(PanelSide), "LabelBank", LabelBankRect, LabelMoneyPx, QStringLiteral("0"));
+  LabelScore =
+      BoldLabel(new QLabel(PanelSide), "LabelScore", LabelScoreRect, LabelMoneyPx, QStringLiteral("0"));
   ImageScore = SidePicture(PanelSide, QStringLiteral("chip"), ImageScoreRect);
   Image1 = SidePicture(PanelSide, QStringLiteral("chip"), Image1Rect);
   Image2 = SidePicture(PanelSide, QStringLiteral("chip"), Image2Rect);
@@ -388,7 +390,9 @@ void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
   const QFontMetrics metrics(canvas.font());
   const QRect place(x, y, metrics.horizontalAdvance(name), metrics.height());
   canvas.fillRect(place, PaintBoxScreen->palette().color(QPalette::Window));
-  canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+  // A face that stands in for letters the font lacks (Chinese) may make the
+  // line taller than the font's own; the table has room below the name.
+  canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, name);
 }
 
 // The places of unmarked cards count, not where a marked card is drawn: the

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int TitleMinWidth = 57;
 constexpr int TitleHeight = 25;
+constexpr int SmallestCreditsPx = 9;
 
 // The credits in paragraphs, each one text for the translators; the web
 // address and the mail address are the same in every language.
@@ -51,4 +52,12 @@ TFrameAbout::TFrameAbout(QWidget* parent)
   MemoText->setAccessibleName(LabelTitle->text());
   //: The screen reader's name of the game's emblem picture on the about screen.
   Image1->setAccessibleName(tr("Emblem"));
+}
+
+void TFrameAbout::Activate() {
+  if (!FFitted) {
+    FitMemoHeight(MemoText, SmallestCreditsPx);
+    FFitted = true;
+  }
+  TFrameScreen::Activate();
 }

@@ -13,6 +13,10 @@ class TFrameAbout : public TFrameScreen {
 public:
   explicit TFrameAbout(QWidget* parent = nullptr);
 
+  // The credits are fitted to their box when the screen is first shown, not
+  // at start-up, which most players never leave for this screen.
+  void Activate() override;
+
   QLabel* ImageLogo;
   QLabel* LabelTitle;
   QLabel* Image1;
@@ -21,4 +25,7 @@ public:
   // The credits in English, one entry a line, and as the player reads them.
   static const QStringList AboutLines;
   static QString AboutText();
+
+private:
+  bool FFitted = false;
 };

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <utility>
@@ -80,6 +81,25 @@ private:
     memo->document()->setDefaultTextOption(option);
   }
 };
+
+// The text laid out as the box lays it out: its lines broken where the box
+// wraps them, a line's own height each.
+qreal LaidOutHeight(const QString& text, const QFont& font, qreal width) {
+  qreal height = 0;
+  QTextOption wrapping;
+  wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& block : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(block, font);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  return height;
+}
 
 } // namespace
 
@@ -156,6 +176,19 @@ QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& g
   memo->installEventFilter(new TTextLines(memo));
   new TTextDirection(memo);
   return memo;
+}
+
+void FitMemoHeight(QPlainTextEdit* memo, int smallestPx) {
+  const qreal width = memo->width() - 2 * MemoMarginPx;
+  const qreal height = memo->height() - 2 * MemoMarginPx;
+  QFont font = memo->font();
+  for (int px = font.pixelSize(); px >= smallestPx; --px) {
+    font.setPixelSize(px);
+    if (LaidOutHeight(memo->toPlainText(), font, width) <= height)
+      break;
+  }
+  if (font != memo->font())
+    memo->setFont(font);
 }
 
 QStringList SourceLines(std::span<const char* const> paragraphs) {

@@ -35,6 +35,10 @@ QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry
 // keyboard cursor that nobody sees: the arrow keys move it line by line, so
 // that a screen reader reads the line it lands on.
 QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& geometry);
+// A box whose text has no arrows to scroll it: where a language's text is
+// taller than the box, it is set in a smaller size of the same font, down to
+// smallestPx, so that all of it shows at once.
+void FitMemoHeight(QPlainTextEdit* memo, int smallestPx);
 
 // A text of paragraphs, each marked for the translators under a context:
 // the English source as lines, with an empty entry between paragraphs, and

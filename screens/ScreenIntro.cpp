@@ -1,5 +1,6 @@
 #include "screens/ScreenIntro.h"
 
+#include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/ScreenControls.h"
 
@@ -10,14 +11,16 @@
 namespace {
 
 constexpr int PresentsFontPx = 11;
+constexpr int SmallestPresentsPx = 9;
 
 } // namespace
 
 TFrameIntro::TFrameIntro(QWidget* parent)
     : TFrameScreen(parent), ImageLogo(PictureControl(this, QStringLiteral("logo"), 82, 94)),
       //: On the intro screen between the makers' logo and the game's title; about 97 pixels wide.
-      LabelPresents(new QLabel(tr("Presents"), this)),
+      LabelPresents(new TFittedLabel(this, SmallestPresentsPx)),
       ImageTitle(PictureControl(this, QStringLiteral("title"), 104, 104)) {
+  LabelPresents->setText(tr("Presents"));
   LabelPresents->setGeometry(160, 216, 97, 13);
   LabelPresents->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelPresents->setFont(UiFont(PresentsFontPx));

@@ -7,8 +7,12 @@
 # what the game dealt and showed, read through the accessibility bus; then F1
 # and the arrow keys in the help. The speech is recorded from the sink's
 # monitor, to show that it was really spoken.
-# Usage: tests/orca.sh BUILD_DIR [--timings]
+# Usage: tests/orca.sh BUILD_DIR [--timings | --locale NAME]
 #   --timings: also print how long each announcement takes to speak.
+#   --locale NAME (such as de_DE.UTF-8): the desktop, Orca and the game in
+#     that locale, made in the private runtime folder by localedef; one turn
+#     played by keys, and the deal and the showdown checked as said in the
+#     language, from the game's translation file, by Orca's own voice of it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/game_window.sh"
@@ -23,6 +27,9 @@ runtime=$(mktemp -d)
 chmod 0700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime HOME=$runtime XDG_CONFIG_HOME=$runtime/config
 mkdir -p "$runtime/config" "$runtime/orca"
+locale=""
+[ "${2:-}" = --locale ] && locale=${3:?the locale to use, such as de_DE.UTF-8}
+language=${locale%%_*}
 sink=druvelo_speech_$$
 xvfb="" wm="" launcher="" pulse="" speechd="" orca="" recorder="" game=""
 # Each asked to end, and ended after five seconds if it does not.
@@ -53,6 +60,22 @@ fail() {
 for program in Xvfb openbox pulseaudio parec speech-dispatcher orca xdotool /usr/libexec/at-spi-bus-launcher; do
   command -v "$program" >/dev/null || fail "$program is not installed (scripts/setup installs it)"
 done
+
+# Orca takes its voice's language and its own messages from its locale, and
+# the game its language from the same variables. The locale is made here, so
+# that the machine needs none of its own.
+ready="Screen reader on."
+if [ -n "$locale" ]; then
+  command -v localedef >/dev/null || fail "localedef is not installed (scripts/setup installs locales)"
+  mkdir -p "$runtime/locale"
+  localedef -i "${locale%%.*}" -f UTF-8 "$runtime/locale/$locale" 2>"$runtime/localedef.log" ||
+    fail "the locale $locale could not be made: $(tail -n 3 "$runtime/localedef.log")"
+  unset LC_ALL LC_MESSAGES LC_CTYPE
+  export LOCPATH=$runtime/locale LANG=$locale LANGUAGE=$language
+  ready=$(/usr/bin/python3 -c 'import gettext, sys
+print(gettext.translation("orca", languages=[sys.argv[1]]).gettext("Screen reader on."))' "$language") ||
+    fail "Orca has no messages in $language"
+fi
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
@@ -85,13 +108,20 @@ wait_until 100 0.1 test -S "$runtime/speech-dispatcher/speechd.sock" || fail "sp
 /usr/bin/python3 "$here/orca_logged.py" -u "$runtime/orca" --debug-file "$runtime/orca.log" \
   >"$runtime/orca.out" 2>&1 &
 orca=$!
-orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$runtime/orca.log" 2>/dev/null; }
+orca_ready() { grep -qF "SPEECH OUTPUT: '$ready'" "$runtime/orca.log" 2>/dev/null; }
 wait_until 300 0.1 orca_ready || fail "Orca did not start: $(tail -n 5 "$runtime/orca.out")"
 
 start_game env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./druvelo || fail "the window did not appear"
 trap cleanup EXIT
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
+if [ -n "$locale" ]; then
+  /usr/bin/python3 "$here/orca_language_client.py" "$window" "$runtime/orca.log" \
+    "$here/../i18n/druvelo_$language.ts" "$language" || fail "Orca did not say the game in $language"
+  alive || fail "the game ended during the test"
+  echo "orca: the turn was heard in $language"
+  exit 0
+fi
 /usr/bin/python3 "$here/orca_client.py" "$window" "$runtime/orca.log" "$runtime/speech.raw" \
   "$(cat "$runtime/speech.start")" "${@:2}" || fail "what Orca said does not match the game"
 alive || fail "the game ended during the test"
