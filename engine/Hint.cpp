@@ -2,7 +2,6 @@
 
 #include "engine/Odds.h"
 
-
 namespace {
 
 constexpr int Hundredths = 100;
