@@ -107,6 +107,24 @@ pid=$(cat "$root/tmp/game.pid" 2>/dev/null || true)
   done
 } | sort -u >"$work/loaded"
 wait "$game" || true
+# Qt's own texts and the fonts of Chinese and Arabic serve the players of
+# those languages: the game started in each maps what it draws and reads.
+for language in zh_CN ar; do
+  rm -f "$root/tmp/game.pid"
+  in_root DISPLAY="$display" HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/runtime LANGUAGE="$language" \
+    SDL_AUDIODRIVER=dummy \
+    timeout "$PlayFor" sh -c 'echo $$ >/tmp/game.pid; cd "$1" && exec $2' sh "$path" "$exec_line" \
+    >"$work/game-$language.log" 2>&1 &
+  game=$!
+  sleep "$ReadLibrariesAfter"
+  pid=$(cat "$root/tmp/game.pid" 2>/dev/null || true)
+  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null ||
+    { cat "$work/game-$language.log" >&2; fail "the game in $language is not running $ReadLibrariesAfter s after its start"; }
+  in_root cat "/proc/$pid/maps" | awk '$6 ~ /^\// { print $6 }' >>"$work/loaded"
+  kill "$pid" 2>/dev/null || true
+  wait "$game" || true
+done
+sort -u -o "$work/loaded" "$work/loaded"
 
 # Each direct dependency must hold a loaded file. With /usr merged, the
 # loader's path and the one a package registered may differ by /usr.
