@@ -8,16 +8,21 @@
 
 TFittedLabel::TFittedLabel(QWidget* parent, int smallestPx) : QLabel(parent), FSmallestPx(smallestPx) {}
 
-QFont TFittedLabel::ShownFont() const {
-  QFont shown = font();
-  if (Fits(shown) || shown.pixelSize() <= 0)
-    return shown;
-  for (int px = shown.pixelSize() - 1; px >= FSmallestPx; --px) {
-    shown.setPixelSize(px);
-    if (Fits(shown))
-      return shown;
+QFont TFittedLabel::ShownFont() const { return Fitting().Shown; }
+
+const TFittedLabel::TFitting& TFittedLabel::Fitting() const {
+  if (FFitted && FFitting.Text == text() && FFitting.Font == font() && FFitting.Place == contentsRect())
+    return FFitting;
+  FFitting = {text(), font(), contentsRect(), Fits(font()), font()};
+  FFitted = true;
+  if (FFitting.Fits || FFitting.Shown.pixelSize() <= 0)
+    return FFitting;
+  for (int px = FFitting.Shown.pixelSize() - 1; px >= FSmallestPx; --px) {
+    FFitting.Shown.setPixelSize(px);
+    if (Fits(FFitting.Shown))
+      return FFitting;
   }
-  return shown;
+  return FFitting;
 }
 
 QString TFittedLabel::ShownText() const {
@@ -53,7 +58,7 @@ bool TFittedLabel::event(QEvent* event) {
 }
 
 void TFittedLabel::paintEvent(QPaintEvent* event) {
-  if (Fits(font())) {
+  if (Fitting().Fits) {
     QLabel::paintEvent(event);
     return;
   }

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 class TFittedLabel : public QLabel {
@@ -31,5 +32,17 @@ protected:
 
 private:
   bool Fits(const QFont& font) const;
+  // The fitting of the text, font and place it was last made for: the label
+  // paints with the table on every tick, and its text changes once a turn.
+  struct TFitting {
+    QString Text;
+    QFont Font;
+    QRect Place;
+    bool Fits = true;
+    QFont Shown;
+  };
+  const TFitting& Fitting() const;
   int FSmallestPx;
+  mutable TFitting FFitting;
+  mutable bool FFitted = false;
 };
