@@ -1,34 +1,24 @@
 #include "sound/Mixer.h"
 
-#include <dlfcn.h>
+#include "sound/Platform.h"
 
 #include <string>
 
 namespace {
-
-constexpr const char* MixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 std::string& LoadError() {
   static std::string error;
   return error;
 }
 
-// SDL2 comes with the mixer as its dependency, so one handle finds both.
 void* Library() {
-  static void* const handle = [] {
-    void* loaded = dlopen(MixerLibrary, RTLD_LAZY | RTLD_LOCAL);
-    if (!loaded) {
-      const char* why = dlerror();
-      LoadError() = why ? why : MixerLibrary;
-    }
-    return loaded;
-  }();
+  static void* const handle = OpenMixerLibrary(LoadError());
   return handle;
 }
 
 template <typename TFunction> TFunction* Bound(const char* name) {
   void* const handle = Library();
-  return handle ? reinterpret_cast<TFunction*>(dlsym(handle, name)) : nullptr;
+  return handle ? reinterpret_cast<TFunction*>(MixerSymbol(handle, name)) : nullptr;
 }
 
 } // namespace
