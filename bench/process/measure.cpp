@@ -410,6 +410,10 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
                                                : Total(medians.front()) - Total(medians.back());
     std::printf(" %12.1f\n", difference / MiB);
   }
+  std::printf("memory_ratio %.2f (%s / %s); %.2f (%s / %s)\n", Total(medians.front()) / Total(medians[1]),
+              programs.front().Label.c_str(), programs[1].Label.c_str(),
+              Total(medians.front()) / Total(medians.back()), programs.front().Label.c_str(),
+              programs.back().Label.c_str());
   const double sounds = DecodedSoundsBytes(dataFile);
   struct stat archive {};
   const double archiveBytes = stat(dataFile.c_str(), &archive) == 0 ? double(archive.st_size) : 0;
