@@ -88,7 +88,16 @@ void MixFreeChunk(Mix_Chunk* chunk) {
 
 SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data) {
   static auto* const call = Bound<decltype(SDL_CreateThread)>("SDL_CreateThread");
-  return call ? call(function, name, data) : nullptr;
+  if (!call)
+    return nullptr;
+    // Where SDL's header has it so (Windows), the caller passes its C
+    // runtime's thread calls, so that the thread sets up that runtime.
+#if defined(SDL_PASSED_BEGINTHREAD_ENDTHREAD)
+  return call(function, name, data, reinterpret_cast<pfnSDL_CurrentBeginThread>(SDL_beginthread),
+              reinterpret_cast<pfnSDL_CurrentEndThread>(SDL_endthread));
+#else
+  return call(function, name, data);
+#endif
 }
 
 void SdlDetachThread(SDL_Thread* thread) {
