@@ -13,6 +13,7 @@ against the code so that neither drifts from the other:
   take it at configure time, the Debian changelog's latest entry equals it,
   and no other file spells it out; a manual page read from the source tree
   shows no placeholder, and the built one names the version in its footer;
+- the sounds druvelo-data(6) says the game needs are the ones it decodes;
 - the README's first screen gives the command that plays and the one that
   tests, and both are there to run;
 - every test that ctest knows is described in docs/testing.md;
@@ -59,6 +60,10 @@ KEY = re.compile(r"Qt::Key_(\w+)")
 SHORTCUT = re.compile(r"QKeySequence\(\s*Qt::(CTRL|ALT|SHIFT)\s*\|\s*Qt::Key_(\w+)\s*\)")
 MENU = re.compile(r'addMenu\(\s*(?:\w+\(\s*)?"([^"]*)"')
 ACTION = re.compile(r'addAction\(\s*(?:\w+\(\s*)?"([^"]*)"')
+# A sound the game decodes from data.dat, as its table of sounds names it,
+# and a sound file as a page names it.
+SOUND_ROW = re.compile(r'\{\s*"([\w-]+\.(?:wav|ogg))"')
+SOUND_NAMED = re.compile(r"\b[\w-]+\.(?:wav|ogg)\b")
 # A configure-time placeholder, which a reader of the source page would see.
 PLACEHOLDER = re.compile(r"@[A-Z][A-Z0-9_]*@")
 # The README's commands to play and to test, and how many of its lines a
@@ -185,7 +190,9 @@ def version_faults(root, build=None):
         if built and built.exists():
             footer = built.read_text(encoding="utf-8").splitlines()[0]
             if f'"Druvelo {version}"' not in footer:
-                faults.append(f"the built {page.name} does not name version {version} in its footer")
+                faults.append(
+                    f"the built {page.name} does not name version {version} in its footer"
+                )
     for metainfo in sorted((root / "dist").glob("*.metainfo.xml")):
         if 'version="@PROJECT_VERSION@"' not in metainfo.read_text(encoding="utf-8"):
             faults.append(f"dist/{metainfo.name}: its release does not take @PROJECT_VERSION@")
@@ -208,6 +215,19 @@ def version_faults(root, build=None):
                     f"{relative} spells out the version {version}, which lives in CMakeLists.txt"
                 )
     return faults
+
+
+def sound_faults(page, code):
+    """druvelo-data(6)'s list of the sounds the game needs, against the game's."""
+    decoded = set(SOUND_ROW.findall(code))
+    named = set(SOUND_NAMED.findall(roff_text(page)))
+    return [
+        f"the game decodes {name}, which druvelo-data(6) does not list"
+        for name in sorted(decoded - named)
+    ] + [
+        f"druvelo-data(6) lists {name}, which the game does not decode"
+        for name in sorted(named - decoded)
+    ]
 
 
 def readme_faults(root):
@@ -264,6 +284,9 @@ def all_faults(root, build=None):
         faults += page_faults(program, page, code, hints)
         if program == "druvelo":
             faults += key_faults(page, code)
+    faults += sound_faults(
+        (root / "dist" / "druvelo-data.6").read_text(encoding="utf-8"), sources(root, ["game"])
+    )
     faults += version_faults(root, build) + readme_faults(root)
     if build:
         faults += test_faults(root, build) + strategy_faults(root, build)

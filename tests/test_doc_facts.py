@@ -83,6 +83,28 @@ class TDocFacts(unittest.TestCase):
             ),
         )
 
+    def test_the_sounds_the_data_page_lists(self):
+        code = """
+            const TSound Sounds[] = {{"bet.wav", &T::FBet, Effects, Once},
+                                     {"music.ogg", &T::FMusic, Music, Loop}};
+            QFile::exists("notes.txt");
+        """
+        cases = [
+            ("The game needs bet.wav (WAV) and music.ogg (Ogg Vorbis).", []),
+            (
+                "The game needs bet.wav.",
+                ["the game decodes music.ogg, which druvelo-data(6) does not list"],
+            ),
+            (
+                "The game needs bet.wav, fanfare.wav and\n.B music.ogg .",
+                ["druvelo-data(6) lists fanfare.wav, which the game does not decode"],
+            ),
+        ]
+        for text, faults in cases:
+            with self.subTest(text=text):
+                page = ".SH DESCRIPTION\n" + text + "\n"
+                self.assertEqual(doc_facts.sound_faults(page, code), faults)
+
     def tree(self, files):
         """A project tree of the given files; a file whose text is None is an
         empty program."""
@@ -117,10 +139,11 @@ class TDocFacts(unittest.TestCase):
         ]
         for source, built, faults in cases:
             with self.subTest(source=source, built=built):
-                root = self.tree(
-                    project
-                    | {"dist/game.6": footer.format(source), "build/dist/game.6": footer.format(built)}
-                )
+                pages = {
+                    "dist/game.6": footer.format(source),
+                    "build/dist/game.6": footer.format(built),
+                }
+                root = self.tree(project | pages)
                 self.assertEqual(doc_facts.version_faults(root, root / "build"), faults)
 
     def test_both_commands_on_the_readmes_first_screen(self):
