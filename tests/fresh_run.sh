@@ -90,7 +90,8 @@ installs "as root" in_root "$asRoot" "$purgeAsRoot"
 # A user who may use sudo, as a desktop's first user is; no password is
 # asked, since no one is there to type it.
 player=druvelo-player
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends sudo >"$log" 2>&1 ||
+# useradd is in passwd, which a minimal system may lack.
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends sudo passwd >"$log" 2>&1 ||
   { tail -n 40 "$log" >&2; fail "apt-get could not install sudo"; }
 in_root useradd --create-home --shell /bin/bash "$player"
 echo "$player ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$player"
