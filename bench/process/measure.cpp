@@ -125,7 +125,8 @@ TKind KindOf(const std::string& path, const std::string& exe) {
   if (path.rfind("/SYSV", 0) == 0 || path.rfind("/dev/shm/", 0) == 0 || path.rfind("/memfd:", 0) == 0)
     return Shared;
   // Under Wine the process's own executable is Wine's loader; the program's
-  // image is the .exe it maps, and its libraries are the .dll files.
+  // image is the .exe it maps, and its libraries are the .dll files. What
+  // Wine copies out of an image rather than maps counts as anonymous memory.
   const auto endsWith = [&path](const char* suffix) {
     const std::size_t length = std::strlen(suffix);
     return path.size() >= length && strcasecmp(path.c_str() + path.size() - length, suffix) == 0;
