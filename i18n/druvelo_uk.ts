@@ -632,7 +632,7 @@ or if the player is out of money.</source>
     <message>
         <source>Hint: exchange %1, gain %2 on average.</source>
         <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
-        <translation>Порада: на обмін — %1; у середньому %2.</translation>
+        <translation>Порада (у середньому %2): на обмін — %1.</translation>
     </message>
     <message>
         <source>Hint: raise to %1, gain %2 on average.</source>
