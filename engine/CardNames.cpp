@@ -9,7 +9,8 @@ constexpr int ValueCount = 6;
 constexpr int SuitCount = 4;
 const char* const Names[ValueCount][SuitCount] = {
     {
-        //: A card, as the screen reader says it and the hint names it.
+        //: A card standing alone or opening a sentence, shown and spoken: the table, "Your cards: ...",
+        //: "%1 marked.". Inside a sentence the context CardNameInSentence names it.
         DRUVELO_TRANSLATABLE("CardName", "Ace of diamonds"),
         DRUVELO_TRANSLATABLE("CardName", "Ace of clubs"),
         DRUVELO_TRANSLATABLE("CardName", "Ace of hearts"),
