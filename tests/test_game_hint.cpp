@@ -154,6 +154,28 @@ TEST_F(HintTest, ExchangeNamesTheCardsInWordsAndIgnoresTheDealersHand) {
   EXPECT_EQ(AskHint(), "Hint: exchange Two of diamonds, gain +1.70 on average.");
 }
 
+// The bet raised before the exchange reaches the hint: with Rubbish holding
+// the ace and the six, the ace goes alone at a bet of 1, and the ace, the two
+// and the six at a bet of 5, as the odds tool advises for that bet.
+TEST_F(HintTest, ExchangeCountsTheBetRaisedBeforeIt) {
+  for (const int raises : {0, 4}) {
+    SCOPED_TRACE(testing::Message() << raises << " raises");
+    Reach(2);
+    Table({1, 2, 3, 4, 6}, Rubbish);
+    for (int raise = 0; raise < raises; ++raise)
+      screen->ImageBetClick();
+    const QString hint = AskHint();
+    const std::string tool =
+        Advise(CardsText(PlayerCards()) + " --bet " + std::to_string(screen->FRules.FBet));
+    const std::string best = Match(tool, "\"with_raise\": \\{\"exchange\": \\[([^\\]]*)\\]");
+    EXPECT_EQ(ToolValues(best), (raises == 0 ? std::multiset<int>{1} : std::multiset<int>{1, 2, 6}));
+    EXPECT_EQ(NamedValues(hint, screen->FRules.FPlayerHand), ToolValues(best)) << hint.toStdString();
+    const double gain = std::stod(Match(tool, "\"with_raise\": .*?\"value_decimal\": ([-0-9.]+)"));
+    EXPECT_TRUE(hint.endsWith(QString::fromStdString(", gain " + GainText(gain) + " on average.")))
+        << hint.toStdString();
+  }
+}
+
 // After the exchange: the values dealt, the slots given up, the cards
 // received (suit, value) and the raises before the exchange; the draws are
 // steered to the cards of the row.
