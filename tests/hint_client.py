@@ -85,7 +85,7 @@ def main():
     named = [i for i, card in enumerate(player) if card.name in hint]
     if sorted(dealt[i][0] for i in named) != sorted(card[0] for card in best["exchange"]):
         fail("the hint names %s, advise %s" % ([dealt[i] for i in named], best["exchange"]))
-    if not re.search(r", gain %s per unit bet\.$" % re.escape(gain(best["value_decimal"])), hint):
+    if not re.search(r", gain %s on average\.$" % re.escape(gain(best["value_decimal"])), hint):
         fail("the hint's gain is not advise's %s" % best["value_decimal"])
 
     # Played as the hint says; then the second chance to raise.
@@ -103,8 +103,10 @@ def main():
     hint = ask_hint(window, frame)
     print("hint client: gave %s, got %s -> %s" % (gave, got, hint))
     after = advise(tool, dealt + ["--gave"] + gave + ["--got"] + got)
-    expected = "Hint: %s, gain %s per unit bet." % ("raise to 5" if after["raise"] else "keep the bet",
-                                                     gain(after["ev_decimal"]))
+    # The turn's gain: advise's at a bet of 1 times the bet the hint leaves
+    # on the table, 5 after a raise and the 1 placed at the deal otherwise.
+    expected = "Hint: %s, gain %s on average." % ("raise to 5" if after["raise"] else "keep the bet",
+                                                  gain(after["ev_decimal"] * (5 if after["raise"] else 1)))
     if hint != expected:
         fail("the hint reads %r, advise says %r" % (hint, expected))
 
