@@ -195,6 +195,9 @@ const TKeyCase KeyCases[] = {
     {"ara AltGr+6 prints ٦", Qt::Key_6, u"٦", AltGr, 15, u"xcb", TTableKey::None},
     {"ara Shift+1 prints !", Qt::Key_Exclam, u"!", Shift, 10, u"xcb", TTableKey::Card1},
 
+    {"gr β on the B key", 0x392, u"β", None, 56, u"xcb", TTableKey::Bet},
+    {"gr η on the H key", 0x397, u"η", None, 43, u"xcb", TTableKey::Hint},
+
     {"wayland ru р", 0x420, u"р", None, 43, u"wayland", TTableKey::Hint},
     {"wayland-egl fr &", Qt::Key_Ampersand, u"&", None, 10, u"wayland-egl", TTableKey::Card1},
     {"windows ru р", 0x420, u"р", None, 0x23, u"windows", TTableKey::Hint},
