@@ -53,8 +53,14 @@ for layout in "${layouts[@]}"; do
   compositor=$!
   wait_until 150 0.1 test -S "$runtime/$socket" ||
     fail "kwin_wayland did not start: $(tail -n 5 "$logs/kwin-$layout.log")"
-  output=$(xwininfo -display "$xdisplay" -root -children | awk -v name="\"KDE Wayland Compositor ($socket)" \
-    'index($0, name) { print $1; exit }')
+  # KWin names its output window "KDE Wayland Compositor (SOCKET) - ..."
+  # (5.27); it is the one window on this display.
+  output=""
+  for _ in $(seq 50); do
+    output=$(xwininfo -display "$xdisplay" -root -children | awk '/Wayland Compositor/ { print $1; exit }')
+    [ -n "$output" ] && break
+    sleep 0.1
+  done
   [ -n "$output" ] || fail "no window of KWin's output on the X display"
 
   # The intro runs its five seconds: a click would have to find the window
