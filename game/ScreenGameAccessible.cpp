@@ -73,9 +73,11 @@ public:
     if (t == QAccessible::Description)
       //: The screen reader's description of one of the player's cards: %1 is its place, 1 to 5.
       if (FRow == TSide::Player)
-        return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(FSlot);
+        return QCoreApplication::translate("TGameAccessibility", "Your card %1")
+            .arg(TGameWords::Number(FSlot));
     //: The screen reader's description of one of the dealer's cards: %1 is its place, 1 to 5.
-    return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1").arg(FSlot);
+    return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1")
+        .arg(TGameWords::Number(FSlot));
     return {};
   }
   QRect rect() const override {
@@ -312,7 +314,8 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
     QPointer<TFrameGame> owner(game);
     return new TAccessibleText(widget, QAccessible::StaticText, [owner] {
       //: What the screen reader reads for the bet shown on the table.
-      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1").arg(owner->FRules.FBet)
+      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1")
+                         .arg(TGameWords::Number(owner->FRules.FBet))
                    : QString();
     });
   }
@@ -392,7 +395,7 @@ void TGameAccessibility::Update() {
       Tell(QAccessibleStateChangeEvent(item, changed));
     }
   }
-  const QString bet = QString::number(FGame.FRules.FBet);
+  const QString bet = TGameWords::Number(FGame.FRules.FBet);
   if (bet != FBet) {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
