@@ -8,7 +8,6 @@
 ;   STAGE         the folder of the files to install
 ;   LISTS         the folder of files.nsh and unfiles.nsh (what is installed
 ;                 and what is taken away again) and of the icon and licence
-;   SIZE_KB       what the installed files take, in KiB
 ;   OUTFILE       the installer to write
 Unicode true
 ; A 64-bit installer: a Windows on ARM or x64 runs it, and so does a Wine
@@ -42,6 +41,7 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 the Druvelo team, MIT License"
 VIAddVersionKey "OriginalFilename" "druvelo-${VERSION}-win64-setup.exe"
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 !define MUI_ICON "${LISTS}\druvelo.ico"
 !define MUI_UNICON "${LISTS}\druvelo.ico"
 !define MUI_ABORTWARNING
@@ -86,7 +86,9 @@ Section "Druvelo" SecGame
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  ; What the folder holds once the uninstaller is in it, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
