@@ -177,8 +177,10 @@ start_windows_game() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   menu=$((HEIGHT - 329))
   [ "$menu" -gt 0 ] || fail "the window is ${WIDTH}x$HEIGHT, too small for the game ($log)"
-  # No window manager: the game gets the keyboard from the X server itself.
+  # No window manager: the game gets the keyboard from the X server itself,
+  # and a click on the status bar, which does nothing, makes Wine activate it.
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 6)) click 1
 }
 # Ends the game with Ctrl+Q and waits for Wine to end it too.
 quit_game() {
@@ -265,7 +267,7 @@ xdotool key F1
 sleep 1
 snap help
 python3 "$here/wine_window.py" find "$shots/help.png" "$here/fixtures/help-1x-page1.png" \
-  --near "1,$((menu + 1))" --mask 0,82,408,34 --mask 40,108,296,184 >"$shots/help.txt" 2>&1 ||
+  --near "1,$((menu + 1))" --mask 8,86,385,26 --mask 46,112,290,178 >"$shots/help.txt" 2>&1 ||
   fail "the help screen's pictures differ from the Linux reference: $(cat "$shots/help.txt")"
 english_menu=$(python3 "$here/wine_window.py" ink "$shots/help.png" 0 0 "$WIDTH" "$menu") ||
   fail "no menu bar text in English"
