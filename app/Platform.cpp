@@ -54,3 +54,5 @@ bool CompositorDrawsTitleBars() {
   static const bool drawsTitleBars = OffersServerSideDecorations();
   return drawsTitleBars;
 }
+
+void UseParentConsole() {}

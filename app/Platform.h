@@ -11,3 +11,8 @@ void ChooseWindowSystem();
 // bar, with the user's theme and buttons. Asked once, on the first call,
 // before the window is created; false where no compositor answers.
 bool CompositorDrawsTitleBars();
+
+// Output to the console the program was started from, where one asked for
+// it: a Windows window program has none of its own, so --help and the
+// warnings reach the console that started it. Elsewhere nothing changes.
+void UseParentConsole();

@@ -29,6 +29,7 @@ bool AskedForHelp(int argc, char* argv[]) {
 // it closes, and saves nothing. The desktop matches the window to its desktop
 // entry, druvelo.desktop, for the game's icon and name.
 int main(int argc, char* argv[]) {
+  UseParentConsole();
   // Answered before any window system is touched, so that it works without
   // a display.
   if (AskedForHelp(argc, argv)) {

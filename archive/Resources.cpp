@@ -146,18 +146,18 @@ bool TResources::ReadFile(const std::string& fileName) {
 
 std::uint8_t* TResources::AllocateBuffer(std::size_t length) {
   void* bytes = nullptr;
+  // Only Linux takes the advice; Windows' C runtime has no aligned_alloc.
+#if defined(__linux__)
   if (length >= HugePageSize) {
     const std::size_t capacity = (length + HugePageSize - 1) / HugePageSize * HugePageSize;
     if (capacity < length)
       throw std::bad_alloc();
     bytes = std::aligned_alloc(HugePageSize, capacity);
-#if defined(__linux__)
     if (bytes)
       madvise(bytes, capacity, MADV_HUGEPAGE); // only advice: failing changes nothing
+  } else
 #endif
-  } else {
     bytes = std::malloc(length == 0 ? 1 : length);
-  }
   if (!bytes)
     throw std::bad_alloc();
   return static_cast<std::uint8_t*>(bytes);

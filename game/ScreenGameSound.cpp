@@ -5,13 +5,13 @@
 #include "archive/Resources.h"
 #include "game/ScreenGame.h"
 #include "sound/Mixer.h"
+#include "sound/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <malloc.h>
 
 namespace {
 
@@ -117,7 +117,7 @@ void TFrameGame::LoadSounds() {
   // Decoding the music passes through buffers several times its final size;
   // the memory they took goes back to the system rather than stay with the
   // process for the rest of the run.
-  malloc_trim(0);
+  ReturnFreedMemory();
 }
 
 // The game's data directory of an installed game, found from the program's

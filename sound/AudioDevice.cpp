@@ -1,5 +1,6 @@
 #include "sound/AudioDevice.h"
 #include "sound/Mixer.h"
+#include "sound/Platform.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -66,9 +67,11 @@ struct TAudioDevice::TSounds {
 };
 
 void TAudioDevice::NameStreamForServers() {
-  constexpr int KeepTheUsers = 0;
+  if (!ServersReadStreamNames())
+    return;
+  constexpr bool KeepTheUsers = false;
   for (const auto& [variable, value] : ServerProperties)
-    setenv(variable, value, KeepTheUsers);
+    PutVariable(variable, value, KeepTheUsers);
   const char* set = std::getenv(PipeWireProperties);
   std::string user = set ? set : "";
   user.erase(0, user.find_first_not_of(Blanks));
@@ -76,7 +79,7 @@ void TAudioDevice::NameStreamForServers() {
   if (!user.empty() && user.front() == '{' && user.back() == '}')
     user = user.size() > 1 ? user.substr(1, user.size() - 2) : std::string();
   const std::string properties = "{ application.icon-name = " + std::string(StreamIcon) + ' ' + user + " }";
-  setenv(PipeWireProperties, properties.c_str(), 1);
+  PutVariable(PipeWireProperties, properties.c_str(), true);
 }
 
 TAudioDevice::TAudioDevice() : FSounds(std::make_shared<TSounds>()) {

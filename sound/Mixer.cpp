@@ -1,34 +1,24 @@
 #include "sound/Mixer.h"
 
-#include <dlfcn.h>
+#include "sound/Platform.h"
 
 #include <string>
 
 namespace {
-
-constexpr const char* MixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 std::string& LoadError() {
   static std::string error;
   return error;
 }
 
-// SDL2 comes with the mixer as its dependency, so one handle finds both.
 void* Library() {
-  static void* const handle = [] {
-    void* loaded = dlopen(MixerLibrary, RTLD_LAZY | RTLD_LOCAL);
-    if (!loaded) {
-      const char* why = dlerror();
-      LoadError() = why ? why : MixerLibrary;
-    }
-    return loaded;
-  }();
+  static void* const handle = OpenMixerLibrary(LoadError());
   return handle;
 }
 
 template <typename TFunction> TFunction* Bound(const char* name) {
   void* const handle = Library();
-  return handle ? reinterpret_cast<TFunction*>(dlsym(handle, name)) : nullptr;
+  return handle ? reinterpret_cast<TFunction*>(MixerSymbol(handle, name)) : nullptr;
 }
 
 } // namespace
@@ -98,7 +88,16 @@ void MixFreeChunk(Mix_Chunk* chunk) {
 
 SDL_Thread* SdlCreateThread(SDL_ThreadFunction function, const char* name, void* data) {
   static auto* const call = Bound<decltype(SDL_CreateThread)>("SDL_CreateThread");
-  return call ? call(function, name, data) : nullptr;
+  if (!call)
+    return nullptr;
+    // Where SDL's header has it so (Windows), the caller passes its C
+    // runtime's thread calls, so that the thread sets up that runtime.
+#if defined(SDL_PASSED_BEGINTHREAD_ENDTHREAD)
+  return call(function, name, data, reinterpret_cast<pfnSDL_CurrentBeginThread>(SDL_beginthread),
+              reinterpret_cast<pfnSDL_CurrentEndThread>(SDL_endthread));
+#else
+  return call(function, name, data);
+#endif
 }
 
 void SdlDetachThread(SDL_Thread* thread) {

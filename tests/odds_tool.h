@@ -3,24 +3,19 @@
 // The odds tool run as its user runs it, for the tests that hold the hint
 // against its advice. DRUVELO_ODDS_TOOL is the command that starts it.
 
+#include "shell.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 
 // The odds tool's answer to advise ARGUMENTS, as its user reads it.
 inline std::string Advise(const std::string& arguments) {
-  std::string out;
-  FILE* pipe = popen(("'" DRUVELO_ODDS_TOOL "' advise " + arguments + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    out.append(buffer, got);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments << ": " << out;
-  return out;
+  const TShellRun run = ShellOutput(ShellQuoted(DRUVELO_ODDS_TOOL) + " advise " + arguments + " 2>&1");
+  EXPECT_EQ(run.Status, 0) << arguments << ": " << run.Out;
+  return run.Out;
 }
 
 // The first group of the pattern's first match in the text.

@@ -1,6 +1,7 @@
 // The data tool run as people run it: a separate process, files on disk,
 // exit statuses and messages.
 #include "archive/Resources.h"
+#include "shell.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 class DataToolTest : public testing::Test {
 protected:
   void SetUp() override {
-    FFolder = fs::temp_directory_path() / ("druvelo-data-tool-" + std::to_string(getpid()));
+    FFolder = fs::temp_directory_path() / ("druvelo-data-tool-" + ProcessId());
     fs::remove_all(FFolder);
     fs::create_directories(FFolder);
   }
@@ -37,11 +36,11 @@ protected:
   // Runs the tool in the test folder; its output and errors land in Out and Err.
   int Run(const std::string& arguments) {
     const std::string command =
-        "cd '" + FFolder.string() + "' && '" DRUVELO_DATA_TOOL "' " + arguments + " > .out 2> .err";
-    const int status = std::system(command.c_str());
+        InFolder(FFolder.string()) + ShellQuoted(DRUVELO_DATA_TOOL) + " " + arguments + " > .out 2> .err";
+    const int status = std::system(ShellCommand(command).c_str());
     FOut = ReadFile(Path(".out"));
     FErr = ReadFile(Path(".err"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitStatus(status);
   }
 
   fs::path FFolder;

@@ -422,7 +422,8 @@ TEST_F(SequencerTest, ABrokenDataFileIsNamedInTheWarning) {
 }
 
 // SDL would otherwise take over Ctrl+C and SIGTERM once the device is open,
-// and the program would no longer end on them.
+// and the program would no longer end on them. Windows has no such signals.
+#if !defined(_WIN32)
 TEST_F(SequencerTest, SigtermStillEndsTheProgramWithTheSoundOpen) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -433,6 +434,7 @@ TEST_F(SequencerTest, SigtermStillEndsTheProgramWithTheSoundOpen) {
       },
       testing::KilledBySignal(SIGTERM), "");
 }
+#endif
 
 TEST(DataFile, TheWorkingDirectoryComesFirst) {
   QTemporaryDir folder;

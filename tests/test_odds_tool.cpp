@@ -4,6 +4,7 @@
 // against a count of every dealer's hand and draw made with the rules' own
 // operations.
 #include "engine/Rules.h"
+#include "shell.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <map>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -23,21 +23,10 @@ namespace {
 const char* const Names[] = {"Rubbish",    "Pair",           "Double pair", "Three of a kind",
                              "Full House", "Four of a kind", "Straight"};
 
-struct TRun {
-  int Status = -1;
-  std::string Out;
-};
+using TRun = TShellRun;
 
 TRun RunTool(const std::string& arguments) {
-  TRun run;
-  FILE* pipe = popen(("'" DRUVELO_ODDS_TOOL "' " + arguments + " 2>/dev/null").c_str(), "r");
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.Out.append(buffer, got);
-  const int status = pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return ShellOutput(ShellQuoted(DRUVELO_ODDS_TOOL) + " " + arguments + " 2>" + NullDevice);
 }
 
 // The counts of one JSON object of category names, e.g. "player_final".

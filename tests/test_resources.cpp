@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+// The address-space limit of a child process is POSIX's.
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#define DRUVELO_ADDRESS_LIMIT 1
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DRUVELO_ASAN 1
@@ -215,6 +219,7 @@ TEST_F(ResourcesTest, ClearEmptiesTheArchive) {
   EXPECT_TRUE(FResources.Entries().empty());
 }
 
+#if defined(DRUVELO_ADDRESS_LIMIT)
 // The address space this process holds now, as the kernel counts it for
 // its limit.
 std::size_t AddressSpaceBytes() {
@@ -279,4 +284,5 @@ TEST_F(ResourcesTest, AFileOfEmptyEntriesLoadsInAFewTimesItsSize) {
   }
 }
 
+#endif
 } // namespace

@@ -6,6 +6,7 @@
 //   druvelo-data extract FILE.dat NAME [-o OUT]
 
 #include "archive/Resources.h"
+#include "tools/Platform.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,8 +17,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,17 +55,9 @@ public:
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-      return;
-    FTemporary = pattern;
-    // Ordinary permissions, as a plain create would give.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-    FFile.reset(fdopen(descriptor, "wb"));
-    if (!FFile)
-      close(descriptor);
+    FFile.reset(CreateNewFile(pattern));
+    if (FFile)
+      FTemporary = pattern;
   }
   ~TOutput() {
     FFile.reset();
@@ -85,8 +76,13 @@ public:
       return false;
     if (std::fclose(FFile.release()) != 0)
       return false;
-    if (std::rename(FTemporary.c_str(), FPath.c_str()) != 0)
+    // Over a file already there too (Windows' rename refuses one).
+    std::error_code error;
+    fs::rename(FTemporary, FPath, error);
+    if (error) {
+      errno = error.default_error_condition().value();
       return false;
+    }
     FTemporary.clear();
     return true;
   }
@@ -223,6 +219,7 @@ int Extract(const std::string& archivePath, const std::string& name, const std::
 } // namespace
 
 int main(int argc, char** argv) {
+  BinaryStandardOutput();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty())
     return UsageError();

@@ -9,6 +9,7 @@
 
 #include "engine/Headless.h"
 #include "engine/Odds.h"
+#include "tools/Platform.h"
 #include "tools/odds/Commands.h"
 
 #include <algorithm>
@@ -175,6 +176,7 @@ int SimulateCommand(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  BinaryStandardOutput();
   if (argc < 2)
     return Usage();
   const std::string_view command = argv[1];
