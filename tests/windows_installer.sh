@@ -8,11 +8,13 @@
 #   - its Start-menu shortcut, with the game's icon, starts the game; the
 #     help screen's pictures are those of the Linux reference outside the
 #     text; a whole turn is played by keys (2 and 4, B, Enter, Enter) to the
-#     showdown; the music is heard from a null sink through Wine's own
+#     showdown; the dealer's card backs are the Linux build's picture; the
+#     music is heard from a null sink through Wine's own
 #     PulseAudio driver; every DLL the game loads comes from the install
 #     folder or from Windows itself;
 #   - under a German locale the menus are German (read by tesseract), under
-#     an Arabic one the menu bar is laid out from the right;
+#     an Arabic one the menu bar and the status text are laid out from the
+#     right;
 #   - the uninstaller, run silently, leaves no file, folder, shortcut or
 #     registry key of its own, once the restart that Windows' deferred
 #     deletes wait for has come;
@@ -241,6 +243,16 @@ start_windows_game en_US.UTF-8 english start /wait /unix "$shortcut"
 # The intro runs 5.2 s and the dealing 1.2 s, slower under Wine.
 wait_for deal 40 dealt deal || fail "no dealt cards after the intro"
 [ "$(pixel deal $((CardArea + 34 + 56 + 25)) 165)" = "$table" ] || fail "a card is raised before any key"
+# The table's pictures are the Linux build's: the dealer's five backs.
+for column in 0 1 2 3 4; do
+  python3 "$here/wine_window.py" find "$shots/deal.png" "$here/../assets/pictures/card00.png" \
+    --near "$((1 + CardArea + 34 + 56 * column)),$((menu + 1 + 24))" >"$shots/back-$column.txt" 2>&1 ||
+    fail "the dealer's card $((column + 1)) is not the back's picture: $(cat "$shots/back-$column.txt")"
+done
+# Where the menu bar's and the status bar's texts lie, to compare with Arabic.
+ink() { python3 "$here/wine_window.py" ink "$shots/$1.png" 0 "$2" "$WIDTH" "$3"; }
+english_menu=$(ink deal 0 "$menu") || fail "no menu bar text in English"
+english_status=$(ink deal $((HEIGHT - 18)) 18) || fail "no status bar text in English"
 xdotool type --delay 150 24
 sleep 0.5
 snap marked
@@ -269,8 +281,6 @@ snap help
 python3 "$here/wine_window.py" find "$shots/help.png" "$here/fixtures/help-1x-page1.png" \
   --near "1,$((menu + 1))" --mask 8,86,385,26 --mask 46,112,290,178 >"$shots/help.txt" 2>&1 ||
   fail "the help screen's pictures differ from the Linux reference: $(cat "$shots/help.txt")"
-english_menu=$(python3 "$here/wine_window.py" ink "$shots/help.png" 0 0 "$WIDTH" "$menu") ||
-  fail "no menu bar text in English"
 quit_game english
 expect_dlls_from english "$installed_win"
 
@@ -283,15 +293,17 @@ grep -q Spiel "$shots/menu-de.txt" && grep -q Hilfe "$shots/menu-de.txt" ||
   fail "no German menus under a German locale: $(tr '\n' ' ' <"$shots/menu-de.txt")"
 quit_game german
 
-# Arabic: the menu bar laid out from the right.
+# Arabic: the menu bar and the status text laid out from the right.
 start_windows_game ar_EG.UTF-8 arabic "$installed/druvelo.exe"
 # The table may be laid out from the right as well; the menu bar is
 # judged once the deal is there or, mirrored, has had its time.
 wait_for arabic 20 dealt arabic || true
-arabic_menu=$(python3 "$here/wine_window.py" ink "$shots/arabic.png" 0 0 "$WIDTH" "$menu") ||
-  fail "no menu bar text in Arabic"
+arabic_menu=$(ink arabic 0 "$menu") || fail "no menu bar text in Arabic"
+arabic_status=$(ink arabic $((HEIGHT - 18)) 18) || fail "no status bar text in Arabic"
 awk -v en="$english_menu" -v ar="$arabic_menu" 'BEGIN { exit !(en < 0.5 && ar > 0.5) }' ||
   fail "the menu bar's text lies at $arabic_menu of its width in Arabic, $english_menu in English"
+awk -v en="$english_status" -v ar="$arabic_status" 'BEGIN { exit !(en < 0.5 && ar > 0.5) }' ||
+  fail "the status bar's text lies at $arabic_status of its width in Arabic, $english_status in English"
 quit_game arabic
 
 # The uninstaller, silently; then the restart that finishes Windows'
@@ -306,7 +318,9 @@ keys >"$shots/keys-after.txt"
 # which Windows removes later as it removes any empty temporary folder.
 left=$(LC_ALL=C comm -13 "$shots/files-before.txt" "$shots/files-after.txt" | grep -vE '^users/[^/]+/Temp/~nsu[^/]*\.tmp$' || true)
 [ -z "$left" ] || fail "the uninstall left files behind: $left"
-left=$(LC_ALL=C comm -13 "$shots/keys-before.txt" "$shots/keys-after.txt")
+# Wine keeps its own configuration under Software\Wine, where its sound
+# driver lists the devices it met while the game played.
+left=$(LC_ALL=C comm -13 "$shots/keys-before.txt" "$shots/keys-after.txt" | grep -v '^\[Software\\\\Wine\\\\' || true)
 [ -z "$left" ] || fail "the uninstall left registry keys behind: $left"
 
 # The zip, in a folder with a space in its name, with nothing installed.

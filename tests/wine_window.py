@@ -2,8 +2,8 @@
 """Reads screenshots of the game's window under Wine.
 
   wine_window.py find SHOT REFERENCE [--mask X,Y,W,H]... [--near X,Y] [--tolerance N]
-      Finds where REFERENCE (a screen as the Linux build draws it) lies in
-      SHOT, comparing only the pixels outside the masks, which cover the
+      Finds where REFERENCE (a screen as the Linux build draws it, or one of
+      its pictures, whose transparent pixels are left out) lies in SHOT, comparing only the pixels outside the masks, which cover the
       text: text is drawn by Windows' font engine under Wine and by
       FreeType on Linux, and differs by design, while the pictures are the
       same PNGs drawn by the same Qt code and must be the same. Prints the
@@ -24,14 +24,23 @@ MAX_DIFFERING = 0.005  # a glyph's edge reaching past a mask, no more
 SEARCH = 12  # pixels either way around --near
 
 
+TOOL = ["magick"] if shutil.which("magick") else ["convert"]
+
+
 def load(path):
-    tool = ["magick"] if shutil.which("magick") else ["convert"]
-    size = subprocess.run(tool + [path, "-format", "%w %h", "info:"], check=True, capture_output=True,
+    size = subprocess.run(TOOL + [path, "-format", "%w %h", "info:"], check=True, capture_output=True,
                           text=True).stdout.split()
     width, height = int(size[0]), int(size[1])
-    data = subprocess.run(tool + [path, "-alpha", "off", "-depth", "8", "rgb:-"], check=True,
+    data = subprocess.run(TOOL + [path, "-alpha", "off", "-depth", "8", "rgb:-"], check=True,
                           capture_output=True).stdout
     return width, height, data
+
+
+def opaque(path):
+    """Whether each pixel is opaque (a picture without alpha is so throughout)."""
+    alpha = subprocess.run(TOOL + [path, "-alpha", "extract", "-depth", "8", "gray:-"], check=True,
+                           capture_output=True).stdout
+    return [a == 255 for a in alpha]
 
 
 def differing(shot, ref, at, pixels, tolerance, limit):
@@ -53,7 +62,10 @@ def find(args):
     shot, ref = load(args.shot), load(args.reference)
     masks = [tuple(int(v) for v in m.split(",")) for m in args.mask]
     rw, rh, rdata = ref
-    masked = lambda x, y: any(mx <= x < mx + mw and my <= y < my + mh for mx, my, mw, mh in masks)
+    solid = opaque(args.reference)
+    # A picture's transparent pixels show the table through them.
+    masked = lambda x, y: not solid[y * rw + x] or any(
+        mx <= x < mx + mw and my <= y < my + mh for mx, my, mw, mh in masks)
     pixels = [(x, y) for y in range(rh) for x in range(rw) if not masked(x, y)]
     # The search ranks places by the pixels unlike the reference's
     # background, which a wrong place misses at once.
