@@ -15,8 +15,9 @@
 #   - under a German locale the menus are German (read by tesseract), under
 #     an Arabic one the menu bar and the status text are laid out from the
 #     right;
-#   - the uninstaller, run silently, leaves no file, folder, shortcut or
-#     registry key of its own, once the restart that Windows' deferred
+#   - the uninstaller, run silently, keeps a file of the player's own in the
+#     game's folder and leaves no file, folder, shortcut or registry key of
+#     its own, once the restart that Windows' deferred
 #     deletes wait for has come;
 #   - the zip, unpacked into a folder with a space in its name, starts the
 #     game from there with nothing installed, on its own DLLs.
@@ -308,8 +309,14 @@ quit_game arabic
 
 # The uninstaller, silently; then the restart that finishes Windows'
 # deferred deletes (the uninstaller's own copy in the user's Temp folder).
+# A file of the player's own in the game's folder stays, and its folder with
+# it; the test takes both away itself before comparing.
+echo "the player's notes" >"$installed/My notes.txt"
 wine "$installed/uninstall.exe" /S >"$shots/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
 wineserver -w
+[ "$(ls -A "$installed")" = "My notes.txt" ] || fail "the uninstaller left $(ls -A "$installed" | tr '\n' ' ')beside the player's file, or took it"
+rm "$installed/My notes.txt"
+rmdir "$installed" "${installed%/*}"
 wineboot -r >>"$shots/wineboot.log" 2>&1
 wineserver -w
 files >"$shots/files-after.txt"
