@@ -80,7 +80,12 @@ QString TTranslations::Install(QCoreApplication& application, const QStringList&
   const QString chosen = ours->language();
   QLocale::setDefault(QLocale(chosen));
   Replace(Language, ours);
-  Replace(QtOwnTexts,
-          Loaded(application, QtOwn + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  // Qt's own texts ship beside the program where it brings its own Qt
+  // (Windows); elsewhere they are where the system's Qt keeps them.
+  QTranslator* qtOwn = Loaded(application, QtOwn + chosen,
+                              QCoreApplication::applicationDirPath() + QLatin1String("/translations"));
+  if (!qtOwn)
+    qtOwn = Loaded(application, QtOwn + chosen, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  Replace(QtOwnTexts, qtOwn);
   return chosen;
 }
