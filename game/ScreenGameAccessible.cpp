@@ -70,13 +70,13 @@ public:
       return {};
     if (t == QAccessible::Name)
       return FGame->CardText(FRow, FSlot);
-    if (t == QAccessible::Description)
-      //: The screen reader's description of one of the player's cards: %1 is its place, 1 to 5.
-      if (FRow == TSide::Player)
-        return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(FSlot);
+    if (t != QAccessible::Description)
+      return {};
+    //: The screen reader's description of one of the player's cards: %1 is its place, 1 to 5.
+    if (FRow == TSide::Player)
+      return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(FSlot);
     //: The screen reader's description of one of the dealer's cards: %1 is its place, 1 to 5.
     return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1").arg(FSlot);
-    return {};
   }
   QRect rect() const override {
     return FGame ? OnScreen(FGame->PaintBoxScreen, FGame->CardRect(FRow, FSlot)) : QRect();

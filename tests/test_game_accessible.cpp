@@ -126,6 +126,21 @@ TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
   EXPECT_FALSE(table->child(6)->state().invisible);
 }
 
+// A card has a name and a place in words; a screen reader that asks for any
+// other text of it (its value, its help, an accelerator) is given none.
+TEST_F(AccessibleTest, ACardsOtherTextsAreEmpty) {
+  screen->Activate();
+  Deal();
+  const QAccessible::Text others[] = {QAccessible::Value, QAccessible::Help, QAccessible::Accelerator};
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    EXPECT_EQ(DealerCard(slot)->text(QAccessible::Description), QStringLiteral("Dealer's card %1").arg(slot));
+    EXPECT_EQ(PlayerCard(slot)->text(QAccessible::Description), QStringLiteral("Your card %1").arg(slot));
+    for (QAccessibleInterface* card : {DealerCard(slot), PlayerCard(slot)})
+      for (QAccessible::Text other : others)
+        EXPECT_EQ(card->text(other), "") << "slot " << slot << ", text " << other;
+  }
+}
+
 TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
   screen->Activate();
   Deal();
