@@ -1,8 +1,9 @@
 // The turn sequencer of the game screen: the tick, the phases of a turn and
-// what the player's Bet and Accept do to them. The table view, its controls
-// and the player's presses are in ScreenGameView.cpp, the keys in
-// ScreenGameKeys.cpp, the hint in ScreenGameHint.cpp, and the sounds and the
-// search for data.dat in ScreenGameSound.cpp.
+// what the player's Bet and Accept do to them. The table's controls and the
+// player's presses are in ScreenGameView.cpp, its painting in
+// TablePainter.cpp, the keys in ScreenGameKeys.cpp, the hint in
+// ScreenGameHint.cpp, and the sounds and the search for data.dat in
+// ScreenGameSound.cpp.
 
 #include "game/ScreenGame.h"
 #include "archive/Resources.h"

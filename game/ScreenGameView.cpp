@@ -1,11 +1,12 @@
-// The table view of the game screen: its controls, how the table is painted
-// phase by phase, and the player's presses on cards and buttons.
+// The table view of the game screen: its controls and the player's presses
+// on cards and buttons. The table painter paints what they show.
 
 #include "game/GameAnnouncer.h"
 #include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
+#include "game/TablePainter.h"
 #include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr QColor TableColour(82, 119, 88);
 constexpr QColor SideColour(62, 90, 65);
-constexpr QColor TextColour(255, 255, 255);
+constexpr QColor TextColour = TTablePainter::TextColour;
 
 // The side panel's width; the card area begins where it ends.
 constexpr int SideWidth = 65;
@@ -276,6 +277,18 @@ QString TFrameGame::CardText(TSide row, int slot) const {
   const TCard& card = row == TSide::Player ? FRules.FPlayerHand[slot] : FRules.FDealerHand[slot];
   return TGameWords::Card(card);
 }
+
+// The table's painting is the painter's; the handlers hand it their canvas.
+void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) { FPainter.PaintTable(canvas); }
+void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& card, int column) {
+  FPainter.DrawCard(canvas, row, face, card, column);
+}
+void TFrameGame::PaintBoxBetPaint(QPainter& canvas) { FPainter.PaintBet(canvas); }
+void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) { FPainter.PaintAcceptButton(canvas); }
+void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) { FPainter.PaintBetButton(canvas); }
+QRect TFrameGame::CardRect(TSide row, int slot) const { return FPainter.CardRect(row, slot); }
+QRect TFrameGame::HandNameRect(TSide row) const { return FPainter.HandNameRect(row); }
+QRect TFrameGame::PlayerPlace(int slot) { return TTablePainter::PlayerPlace(slot); }
 
 // The places of unmarked cards count, not where a marked card is drawn: the
 // top of a raised card misses, and the table just below it hits.

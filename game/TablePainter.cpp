@@ -2,6 +2,8 @@
 // hand names at the showdown, the chips of the bet, the pressed buttons and
 // the keyboard's focus ring. It only reads the game's state.
 
+#include "game/TablePainter.h"
+
 #include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
@@ -10,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr QColor TextColour(255, 255, 255);
 
 // Card-area coordinates.
 constexpr QPoint PlayerSlots(32, 168);
@@ -57,55 +57,59 @@ QPoint DealtBackAt(TSide row, int slot, int ticks) {
 
 } // namespace
 
-void TFrameGame::PaintBoxScreenPaint(QPainter& canvas) {
-  canvas.setPen(TextColour);
-  canvas.drawPixmap(PlayerSlots, ImageSlots->FPicture.Pixmap());
-  canvas.drawPixmap(DealerSlots, ImageSlots->FPicture.Pixmap());
-  if (FPhase == PhaseDealing) {
+void TTablePainter::PaintTable(QPainter& canvas) const {
+  canvas.setPen(TTablePainter::TextColour);
+  canvas.drawPixmap(PlayerSlots, FGame.ImageSlots->FPicture.Pixmap());
+  canvas.drawPixmap(DealerSlots, FGame.ImageSlots->FPicture.Pixmap());
+  if (FGame.FPhase == PhaseDealing) {
     // The backs fan out from a stack on the first place: first the
     // player's row, then the dealer's.
     for (int slot = 1; slot <= HandSize; ++slot)
-      canvas.drawPixmap(DealtBackAt(TSide::Player, slot, FPhaseTicks), ImagesDeck[BackIndex].Pixmap());
-    if (FPhaseTicks >= DealSpreadTicks)
+      canvas.drawPixmap(DealtBackAt(TSide::Player, slot, FGame.FPhaseTicks),
+                        FGame.ImagesDeck[BackIndex].Pixmap());
+    if (FGame.FPhaseTicks >= TFrameGame::DealSpreadTicks)
       for (int slot = 1; slot <= HandSize; ++slot)
-        canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FPhaseTicks), ImagesDeck[BackIndex].Pixmap());
+        canvas.drawPixmap(DealtBackAt(TSide::Dealer, slot, FGame.FPhaseTicks),
+                          FGame.ImagesDeck[BackIndex].Pixmap());
   }
-  if (HandsOnTable()) {
+  if (FGame.HandsOnTable()) {
     for (int column = 0; column < HandSize; ++column)
-      DrawCard(canvas, TSide::Dealer, FaceOf(TSide::Dealer), FRules.FDealerHand[column + 1], column);
+      DrawCard(canvas, TSide::Dealer, FGame.FaceOf(TSide::Dealer), FGame.FRules.FDealerHand[column + 1],
+               column);
     for (int column = 0; column < HandSize; ++column)
-      DrawCard(canvas, TSide::Player, FaceOf(TSide::Player), FRules.FPlayerHand[column + 1], column);
-    if (FPhase == PhaseShowdown) {
-      DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FRules.FPlayerRank);
-      DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FRules.FDealerRank);
+      DrawCard(canvas, TSide::Player, FGame.FaceOf(TSide::Player), FGame.FRules.FPlayerHand[column + 1],
+               column);
+    if (FGame.FPhase == PhaseShowdown) {
+      DrawName(canvas, PlayerNameAt.x(), PlayerNameAt.y(), FGame.FRules.FPlayerRank);
+      DrawName(canvas, DealerNameAt.x(), DealerNameAt.y(), FGame.FRules.FDealerRank);
     }
-    if (FKeyFocus >= 1 && FKeyFocus <= HandSize)
+    if (FGame.FKeyFocus >= 1 && FGame.FKeyFocus <= HandSize)
       DrawFocusRing(canvas,
-                    CardRect(TSide::Player, FKeyFocus).adjusted(-RingGap, -RingGap, RingGap, RingGap));
+                    CardRect(TSide::Player, FGame.FKeyFocus).adjusted(-RingGap, -RingGap, RingGap, RingGap));
   }
 }
 
-void TFrameGame::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& card, int column) {
+void TTablePainter::DrawCard(QPainter& canvas, TSide row, TFace face, const TCard& card, int column) const {
   const int index = face == TFace::Up ? (card.Suit - 1) * ValueCount + card.Value : BackIndex;
-  if (index < 0 || index >= CardPictureCount)
+  if (index < 0 || index >= TFrameGame::CardPictureCount)
     return;
-  canvas.drawPixmap(CardAt(row, card, column), ImagesDeck[index].Pixmap());
+  canvas.drawPixmap(CardAt(row, card, column), FGame.ImagesDeck[index].Pixmap());
 }
 
-QRect TFrameGame::CardRect(TSide row, int slot) const {
+QRect TTablePainter::CardRect(TSide row, int slot) const {
   const QSize size(CardWidth, CardHeight);
-  if (FPhase == PhaseDealing)
-    return {DealtBackAt(row, slot, FPhaseTicks), size};
-  const THand& hand = row == TSide::Player ? FRules.FPlayerHand : FRules.FDealerHand;
-  return {CardAt(row, HandsOnTable() ? hand[slot] : TCard{}, slot - 1), size};
+  if (FGame.FPhase == PhaseDealing)
+    return {DealtBackAt(row, slot, FGame.FPhaseTicks), size};
+  const THand& hand = row == TSide::Player ? FGame.FRules.FPlayerHand : FGame.FRules.FDealerHand;
+  return {CardAt(row, FGame.HandsOnTable() ? hand[slot] : TCard{}, slot - 1), size};
 }
 
-QRect TFrameGame::PlayerPlace(int slot) {
+QRect TTablePainter::PlayerPlace(int slot) {
   return {CardLeft + CardPitch * (slot - 1), PlayerRowY, CardWidth, CardHeight};
 }
 
 // A ring two pixels wide, drawn only once the keyboard has moved its focus.
-void TFrameGame::DrawFocusRing(QPainter& canvas, QRect around) {
+void TTablePainter::DrawFocusRing(QPainter& canvas, QRect around) {
   canvas.save();
   canvas.setPen(FocusRingColour);
   canvas.setBrush(Qt::NoBrush);
@@ -114,41 +118,41 @@ void TFrameGame::DrawFocusRing(QPainter& canvas, QRect around) {
   canvas.restore();
 }
 
-QRect TFrameGame::HandNameRect(TSide row) const {
+QRect TTablePainter::HandNameRect(TSide row) const {
   const QPoint at = row == TSide::Player ? PlayerNameAt : DealerNameAt;
-  const THandRank rank = row == TSide::Player ? FRules.FPlayerRank : FRules.FDealerRank;
-  const QFontMetrics metrics(PaintBoxScreen->font());
+  const THandRank rank = row == TSide::Player ? FGame.FRules.FPlayerRank : FGame.FRules.FDealerRank;
+  const QFontMetrics metrics(FGame.PaintBoxScreen->font());
   return {at, QSize(metrics.horizontalAdvance(TGameWords::Category(rank)), metrics.height())};
 }
 
-void TFrameGame::DrawName(QPainter& canvas, int x, int y, THandRank rank) {
+void TTablePainter::DrawName(QPainter& canvas, int x, int y, THandRank rank) const {
   const QString name = TGameWords::Category(rank);
   if (name.isEmpty())
     return;
   const QFontMetrics metrics(canvas.font());
   const QRect place(x, y, metrics.horizontalAdvance(name), metrics.height());
-  canvas.fillRect(place, PaintBoxScreen->palette().color(QPalette::Window));
+  canvas.fillRect(place, FGame.PaintBoxScreen->palette().color(QPalette::Window));
   // A face that stands in for letters the font lacks (Chinese) may make the
   // line taller than the font's own; the table has room below the name.
   canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, name);
 }
 
 // One chip per unit of the bet; the box is two columns short of the fifth.
-void TFrameGame::PaintBoxBetPaint(QPainter& canvas) {
-  for (int k = 0; k < FRules.FBet; ++k)
-    canvas.drawPixmap(ChipPitch * k, 0, ImageScore->FPicture.Pixmap());
+void TTablePainter::PaintBet(QPainter& canvas) const {
+  for (int k = 0; k < FGame.FRules.FBet; ++k)
+    canvas.drawPixmap(ChipPitch * k, 0, FGame.ImageScore->FPicture.Pixmap());
 }
 
-void TFrameGame::PaintBoxAcceptButtonPaint(QPainter& canvas) {
-  if (FAcceptDown)
-    canvas.drawPixmap(0, 0, ImageAccept->FPicture.Pixmap());
-  if (FKeyFocus == TargetAccept)
+void TTablePainter::PaintAcceptButton(QPainter& canvas) const {
+  if (FGame.FAcceptDown)
+    canvas.drawPixmap(0, 0, FGame.ImageAccept->FPicture.Pixmap());
+  if (FGame.FKeyFocus == TargetAccept)
     DrawFocusRing(canvas, AcceptRing);
 }
 
-void TFrameGame::PaintBoxBetButtonPaint(QPainter& canvas) {
-  if (FBetDown)
-    canvas.drawPixmap(0, 0, ImageBet->FPicture.Pixmap());
-  if (FKeyFocus == TargetBet)
+void TTablePainter::PaintBetButton(QPainter& canvas) const {
+  if (FGame.FBetDown)
+    canvas.drawPixmap(0, 0, FGame.ImageBet->FPicture.Pixmap());
+  if (FGame.FKeyFocus == TargetBet)
     DrawFocusRing(canvas, BetRing);
 }
