@@ -29,6 +29,50 @@ TGameAccessibility::TGameAccessibility(TFrameGame& game)
 void TGameAccessibility::Update() {
   if (!AnyoneListens() || !FGame.isVisible())
     return;
+  const TTableState state = TableState();
+  if (state != FRead) {
+    FRead = state;
+    TellTable();
+  }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Said after the table has taken the focus again, which a screen reader
+  // speaks at once, cutting short whatever it was saying: the latest
+  // sentence said away from the table, or else where the player is, unless
+  // something new has been or is about to be said.
+  if (FBack) {
+    FBack = false;
+    if (!FUnsaid.isEmpty())
+      Announce(std::exchange(FUnsaid, QString()));
+    else if (!FSaidSinceBack && FGame.FAnnouncer && !FGame.FAnnouncer->Pending())
+      Announce(FGame.FAnnouncer->WhereAmI());
+  }
+#endif
+}
+
+// The cards' names change with the phase that shows them, the dealer's backs
+// with the dealing's count, the hands' names at the showdown.
+TGameAccessibility::TTableState TGameAccessibility::TableState() const {
+  TTableState state;
+  state.Phase = FGame.FPhase;
+  state.DealerBacksOut = FGame.FPhase == PhaseDealing && FGame.FPhaseTicks >= TFrameGame::DealSpreadTicks;
+  constexpr int MarkBit = 0x80;
+  constexpr int SuitShift = 4;
+  for (int slot = 1; slot <= HandSize; ++slot)
+    for (const auto& [hand, offset] :
+         {std::pair{&FGame.FRules.FDealerHand, 0}, std::pair{&FGame.FRules.FPlayerHand, int(HandSize)}}) {
+      const TCard& card = (*hand)[slot];
+      state.Cards[offset + slot - 1] =
+          std::uint8_t((card.Suit << SuitShift) | card.Value | (card.Selected ? MarkBit : 0));
+    }
+  state.DealerRank = FGame.FRules.FDealerRank;
+  state.PlayerRank = FGame.FRules.FPlayerRank;
+  state.Bet = FGame.FRules.FBet;
+  return state;
+}
+
+// Compares the table's names and states with what was last told.
+void TGameAccessibility::TellTable() {
+  ++FReadings;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FGame.PaintBoxScreen);
   for (int index = 0; table && index < TableChildren; ++index) {
     QAccessibleInterface* item = table->child(index);
@@ -50,19 +94,6 @@ void TGameAccessibility::Update() {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));
   }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  // Said after the table has taken the focus again, which a screen reader
-  // speaks at once, cutting short whatever it was saying: the latest
-  // sentence said away from the table, or else where the player is, unless
-  // something new has been or is about to be said.
-  if (FBack) {
-    FBack = false;
-    if (!FUnsaid.isEmpty())
-      Announce(std::exchange(FUnsaid, QString()));
-    else if (!FSaidSinceBack && FGame.FAnnouncer && !FGame.FAnnouncer->Pending())
-      Announce(FGame.FAnnouncer->WhereAmI());
-  }
-#endif
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -228,6 +228,32 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
   EXPECT_EQ(said.size(), 1u);
 }
 
+// The table is read again only when what it shows has changed: a player
+// who thinks for seconds costs the screen reader nothing, tick after tick,
+// and a change made behind the handlers' backs is still told.
+TEST_F(AccessibleTest, AQuietTableIsNotReadAgain) {
+  screen->Activate();
+  const TGameAccessibility& accessibility = *screen->FAccessibility;
+  Tick(TFrameGame::DealSpreadTicks + 10);
+  EXPECT_LE(accessibility.TableReadings(), 3) << "the dealing: its start and the dealer's backs";
+  Deal();
+  Tick();
+  const int readings = accessibility.TableReadings();
+  told.clear();
+  Tick(100);
+  EXPECT_EQ(accessibility.TableReadings(), readings) << "nothing changed while the player chose";
+  EXPECT_TRUE(told.empty());
+
+  screen->FRules.ToggleCard(TSide::Player, 3);
+  Tick();
+  EXPECT_EQ(accessibility.TableReadings(), readings + 1);
+  bool checkedTold = false;
+  for (const TToldEvent& event : told)
+    checkedTold |= event.Type == QAccessible::StateChanged && event.CheckedChanged &&
+                   event.Name == NameOf(screen->FRules.FPlayerHand[3]);
+  EXPECT_TRUE(checkedTold);
+}
+
 TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
   screen->Activate();
   Deal();
