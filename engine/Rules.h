@@ -17,8 +17,12 @@ struct TCard {
   bool Selected = false;
 };
 
+// The same card: its suit and value, whether or not it is marked.
+constexpr bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Value == b.Value; }
+
 constexpr int SuitCount = 4;
 constexpr int ValueCount = 6;
+constexpr int DeckSize = SuitCount * ValueCount;
 constexpr int HandSize = 5;
 constexpr int MaxMarks = 3;
 // The highest a turn's bet can reach.
@@ -45,6 +49,9 @@ struct THand {
   TCard& operator[](int slot) { return Cards[slot - 1]; }
   const TCard& operator[](int slot) const { return Cards[slot - 1]; }
 };
+
+// How many of a hand's cards are marked to be exchanged.
+int MarkedCount(const THand& hand);
 
 enum class TSide { Player, Dealer };
 
