@@ -7,7 +7,7 @@ class QAccessibleInterface;
 class QObject;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-inline const QLatin1String AnnouncementName("Announcement");
+inline constexpr QLatin1String AnnouncementName("Announcement");
 #endif
 
 // The game's painted controls are known by their names, which they get
