@@ -45,8 +45,6 @@ const char* const HelpParagraphs[] = {
 
 } // namespace
 
-const QStringList TFrameHelp::HelpLines = SourceLines(HelpParagraphs);
-
 QString TFrameHelp::HelpText() { return TranslatedParagraphs("TFrameHelp", HelpParagraphs); }
 
 TFrameHelp::TFrameHelp(QWidget* parent)

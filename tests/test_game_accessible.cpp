@@ -615,7 +615,7 @@ TEST(OtherScreens, TheirTextsAndPicturesHaveNames) {
   // Line by line as shown, the empty lines passed over: the whole text.
   EXPECT_GE(lines.size(), 21);
   const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-  EXPECT_EQ(letters(lines.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  EXPECT_EQ(letters(lines.join(QString())), letters(TFrameHelp::HelpText()));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(help.ImageScrollDown)->text(QAccessible::Name),
             "Page down");
 }
