@@ -27,6 +27,9 @@ constexpr int HandSize = 5;
 constexpr int MaxMarks = 3;
 // The highest a turn's bet can reach.
 constexpr std::int32_t MaxBet = 5;
+// A game starts with this much money against the bank.
+constexpr std::int32_t StartMoney = 10;
+constexpr std::int32_t StartBank = 100;
 
 // The category of a hand; a higher number is a better hand, 0 is not ranked.
 using THandRank = std::uint8_t;

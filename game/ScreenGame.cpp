@@ -17,10 +17,6 @@
 
 namespace {
 
-// A game starts with this much money against the bank.
-constexpr std::int32_t StartMoney = 10;
-constexpr std::int32_t StartBank = 100;
-
 // The ticks at which the phases act.
 constexpr int ShuffleTick = 1;
 constexpr int DealTick = 60;

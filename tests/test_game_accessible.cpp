@@ -21,6 +21,10 @@ using Names = std::vector<QString>;
 
 QString NameOf(const TCard& card) { return QString::fromStdString(CardName(card.Value, card.Suit)); }
 
+// The money a game starts with, less what has been bet.
+QString Money(int bet = 0) { return QString::number(StartMoney - bet); }
+const QString Bank = QString::number(StartBank);
+
 struct TToldEvent {
   QAccessible::Event Type;
   QString Name;
@@ -167,8 +171,8 @@ TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
   EXPECT_EQ(SoundNames(), Names{"bet.wav"});
   EXPECT_EQ(pauses, std::vector<int>{100});
   EXPECT_EQ(Of(screen->PaintBoxBet)->text(QAccessible::Name), "Bet: 2");
-  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
-  EXPECT_EQ(Of(screen->LabelBank)->text(QAccessible::Name), "Bank: 100");
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: " + Money(2));
+  EXPECT_EQ(Of(screen->LabelBank)->text(QAccessible::Name), "Bank: " + Bank);
 
   ClearRecords();
   accept->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -201,7 +205,7 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
 
   told.clear();
   screen->ImageBetClick();
-  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: " + Money(2));
   Tick();
   EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Bet: 2"));
 
@@ -328,14 +332,15 @@ const TMomentCase MomentCases[] = {
      },
      [](const TRules&) { return Names{"Five of diamonds marked."}; }},
     {"bet", FullHouse, [](AccessibleTest& t) { t.screen->PressTarget(TargetBet); },
-     [](const TRules&) { return Names{"Bet 2, money 8."}; }},
+     [](const TRules&) { return Names{"Bet 2, money " + Money(2) + "."}; }},
     {"bet beyond the highest", FullHouse,
      [](AccessibleTest& t) {
        for (int press = 0; press < 5; ++press)
          t.screen->PressTarget(TargetBet);
      },
      [](const TRules&) {
-       return Names{"Bet 2, money 8.", "Bet 3, money 7.", "Bet 4, money 6.", "Bet 5, money 5.",
+       return Names{"Bet 2, money " + Money(2) + ".", "Bet 3, money " + Money(3) + ".",
+                    "Bet 4, money " + Money(4) + ".", "Bet 5, money " + Money(5) + ".",
                     "Bet 5 is the highest."};
      }},
     {"exchange, then the second prompt", FullHouse,
@@ -404,7 +409,7 @@ const TMomentCase MomentCases[] = {
                         .arg(rules.FMoney)};
      }},
     {"Game > New during a turn", FullHouse, [](AccessibleTest& t) { t.screen->NewGame(), t.Tick(); },
-     [](const TRules&) { return Names{"New game. Money 10, bank 100."}; }},
+     [](const TRules&) { return Names{"New game. Money " + Money() + ", bank " + Bank + "."}; }},
     {"a text of the status bar, once", FullHouse,
      [](AccessibleTest& t) {
        t.screen->ShowStatus("Mark the Six");
@@ -433,9 +438,9 @@ TEST_F(AccessibleTest, TheFirstDealIsSaidWithTheNewGame) {
   screen->Activate();
   Deal();
   ASSERT_EQ(said.size(), 2u);
-  EXPECT_EQ(said[0], "New game. Money 10, bank 100.");
-  EXPECT_EQ(said[1], "Your cards: " + Cards(screen->FRules.FPlayerHand) +
-                         ". Bet 1, money 9. Select cards and/or accept.");
+  EXPECT_EQ(said[0], "New game. Money " + Money() + ", bank " + Bank + ".");
+  EXPECT_EQ(said[1], "Your cards: " + Cards(screen->FRules.FPlayerHand) + ". Bet 1, money " + Money(1) +
+                         ". Select cards and/or accept.");
 }
 
 // The table says where the player is when it takes the focus, as it does
@@ -462,7 +467,8 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
         messages.push_back(event.Message);
     return messages;
   };
-  EXPECT_EQ(announced(), Names{"Select cards and/or accept. Bet 2, money 8, bank 100."});
+  EXPECT_EQ(announced(),
+            Names{"Select cards and/or accept. Bet 2, money " + Money(2) + ", bank " + Bank + "."});
   // What the game says as the table comes back is news enough.
   screen->hide();
   screen->show();
@@ -471,10 +477,11 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
   Tick(2);
   EXPECT_EQ(announced(), Names{});
 #else
-  EXPECT_EQ(Table()->text(QAccessible::Description), "Money 10, bank 100.");
+  EXPECT_EQ(Table()->text(QAccessible::Description), "Money " + Money() + ", bank " + Bank + ".");
   Deal();
   screen->ImageBetClick();
-  EXPECT_EQ(Table()->text(QAccessible::Description), "Select cards and/or accept. Bet 2, money 8, bank 100.");
+  EXPECT_EQ(Table()->text(QAccessible::Description),
+            "Select cards and/or accept. Bet 2, money " + Money(2) + ", bank " + Bank + ".");
 #endif
 }
 
@@ -489,7 +496,7 @@ TEST_F(AccessibleTest, ShowingThePageTellsWhatIsOnIt) {
   told.clear();
   screen->show();
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Table"));
-  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: 9"));
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: " + Money(1)));
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, PlayerCard(1)->text(QAccessible::Name)));
 }
 

@@ -342,7 +342,7 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
                                                   : row.from == TScreenId::Intro && row.to == TScreenId::Game;
     EXPECT_EQ(game.FPhase, newGame ? 1 : 4);
     EXPECT_EQ(game.FPhaseTicks, newGame ? 0 : 7);
-    EXPECT_EQ(game.FRules.FMoney, newGame ? 10 : 3);
+    EXPECT_EQ(game.FRules.FMoney, newGame ? StartMoney : 3);
     EXPECT_EQ(game.FRules.FBank, newGame ? 100 : 50);
     EXPECT_EQ(game.FRules.FBet, newGame ? 0 : 4);
     const bool intro = row.to == TScreenId::Intro;
@@ -586,7 +586,7 @@ TEST_F(WindowFixture, MenusHaveMnemonicsAndTheDesktopsKeysForNewAndExit) {
   window->FrameGame->FRules.FMoney = 3;
   QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Page(), window->TabGame);
-  EXPECT_EQ(window->FrameGame->FRules.FMoney, 10) << "Ctrl+N started a new game";
+  EXPECT_EQ(window->FrameGame->FRules.FMoney, StartMoney) << "Ctrl+N started a new game";
   QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window->isVisible());
 }
