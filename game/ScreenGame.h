@@ -59,7 +59,8 @@ class TFrameGame : public TFrameScreen {
   Q_OBJECT
 
 public:
-  static constexpr int CardPictureCount = 25;
+  // The back, then every face.
+  static constexpr int CardPictureCount = 1 + DeckSize;
   // The dealing fans out the player's backs, then the dealer's, each row
   // over this many ticks.
   static constexpr int DealSpreadTicks = 28;
