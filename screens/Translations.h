@@ -1,9 +1,10 @@
 #pragma once
 
-// The player's language, chosen as every desktop program chooses it: the
-// first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in
-// that order) that the game speaks, a region falling back to its language
-// (de_AT plays in German), and English when none matches. There is no
+// The player's language, chosen as Qt reads the desktop's: the first of
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set names the languages,
+// and of those the first that the game speaks wins, a region falling back
+// to its language (de_AT plays in German), and English when none matches;
+// a language in LANG does not stand in for one LANGUAGE names. There is no
 // setting inside the game.
 
 #include <QLocale>

@@ -12,15 +12,50 @@
 # Druvelo.
 # Usage: tests/desktop_metadata.sh BUILD_DIR
 # (needs desktop-file-utils, appstream and gettext)
+#        tests/desktop_metadata.sh --languages SOURCE_DIR
+# checks only that the lists of languages agree, in the tree given.
 set -euo pipefail
-build=$1
-po=$(cd "$(dirname "$0")/../po" && pwd)
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
 fail() {
   echo "desktop metadata: $*" >&2
   exit 1
 }
+
+# po/LINGUAS against the .po files beside it and the program's languages:
+# a language the build of the desktop's texts would miss.
+lists_agree() { # SOURCE_DIR
+  local source=$1 file language ts
+  languages=$(sed 's/#.*//' "$source/po/LINGUAS" | tr -s ' \t' '\n' | sed '/^$/d')
+  [ -n "$languages" ] || fail "po/LINGUAS names no language"
+  for file in "$source"/po/*.po; do
+    [ -f "$file" ] || continue
+    language=$(basename "$file" .po)
+    grep -qxF "$language" <<<"$languages" || fail "po/$language.po is not in po/LINGUAS, so it is never built"
+  done
+  for language in $languages; do
+    [ -f "$source/po/$language.po" ] || fail "po/LINGUAS names $language, which has no po/$language.po"
+  done
+  # Every language the program speaks (its Qt Linguist files, named by the
+  # code the build lists them under, English aside) is also the desktop's:
+  # po/LINGUAS names it, or names its language without the region.
+  for ts in "$source"/i18n/druvelo_*.ts; do
+    [ -f "$ts" ] || continue
+    language=$(basename "$ts" .ts)
+    language=${language#druvelo_}
+    case "$language" in en | en_*) continue ;; esac
+    grep -qxF -e "$language" -e "${language%%_*}" <<<"$languages" ||
+      fail "the program speaks $language ($(basename "$ts")), which po/LINGUAS does not name"
+  done
+}
+
+if [ "${1:-}" = --languages ]; then
+  lists_agree "$2"
+  echo "desktop metadata: the lists of languages agree in $2"
+  exit 0
+fi
+build=$1
+po=$(cd "$(dirname "$0")/../po" && pwd)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
 
 for tool in desktop-file-validate appstreamcli msgfmt msgcmp xgettext; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages desktop-file-utils, appstream and gettext)"
@@ -34,15 +69,9 @@ msgcmp --no-fuzzy-matching --use-untranslated "$po/druvelo.pot" "$stage/current.
 msgcmp --no-fuzzy-matching --use-untranslated "$stage/current.pot" "$po/druvelo.pot" ||
   fail "po/druvelo.pot holds texts the templates no longer have: run cmake --build BUILD_DIR --target update_po"
 
-languages=$(sed 's/#.*//' "$po/LINGUAS" | tr -s ' \t' '\n' | sed '/^$/d')
-[ -n "$languages" ] || fail "po/LINGUAS names no language"
-for file in "$po"/*.po; do
-  language=$(basename "$file" .po)
-  grep -qxF "$language" <<<"$languages" || fail "po/$language.po is not in po/LINGUAS, so it is never built"
-done
+lists_agree "$po/.."
 for language in $languages; do
   file=$po/$language.po
-  [ -f "$file" ] || fail "po/LINGUAS names $language, which has no po/$language.po"
   statistics=$(msgfmt --check --statistics -o /dev/null "$file" 2>&1) || fail "po/$language.po: $statistics"
   case "$statistics" in
     *fuzzy* | *untranslated*) fail "po/$language.po is not complete: $statistics" ;;
@@ -50,17 +79,6 @@ for language in $languages; do
   # A .po that lacks a text altogether is not counted as untranslated.
   msgcmp --no-fuzzy-matching "$file" "$po/druvelo.pot" || fail "po/$language.po lacks the translation of a text"
 done
-# Every language the program speaks (its Qt Linguist files, English aside)
-# is also the desktop's: po/LINGUAS names it, or names its language without
-# the region.
-for ts in "$po"/../i18n/*.ts; do
-  [ -f "$ts" ] || continue
-  language=$(sed -n 's/.*<TS [^>]*language="\([^"]*\)".*/\1/p' "$ts" | head -n 1)
-  case "$language" in "" | en | en_*) continue ;; esac
-  grep -qxF -e "$language" -e "${language%%_*}" <<<"$languages" ||
-    fail "the program speaks $language ($(basename "$ts")), which po/LINGUAS does not name"
-done
-
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 desktop=$stage/usr/share/applications/druvelo.desktop
 metainfo=$stage/usr/share/metainfo/org.example.druvelo.metainfo.xml

@@ -11,7 +11,11 @@ against the code so that neither drifts from the other:
   every page has an EXIT STATUS section;
 - the version lives in project() alone: the manual pages and the metainfo
   take it at configure time, the Debian changelog's latest entry equals it,
-  and no other file spells it out;
+  and no other file spells it out; a manual page read from the source tree
+  shows no placeholder, and the built one names the version in its footer;
+- the sounds druvelo-data(6) says the game needs are the ones it decodes;
+- the README's first screen gives the command that plays and the one that
+  tests, and both are there to run;
 - every test that ctest knows is described in docs/testing.md;
 - the strategy table in docs/odds-and-strategy.md is what druvelo-odds
   prints, so that a change of a rule shows there.
@@ -56,6 +60,16 @@ KEY = re.compile(r"Qt::Key_(\w+)")
 SHORTCUT = re.compile(r"QKeySequence\(\s*Qt::(CTRL|ALT|SHIFT)\s*\|\s*Qt::Key_(\w+)\s*\)")
 MENU = re.compile(r'addMenu\(\s*(?:\w+\(\s*)?"([^"]*)"')
 ACTION = re.compile(r'addAction\(\s*(?:\w+\(\s*)?"([^"]*)"')
+# A sound the game decodes from data.dat, as its table of sounds names it,
+# and a sound file as a page names it.
+SOUND_ROW = re.compile(r'\{\s*"([\w-]+\.(?:wav|ogg))"')
+SOUND_NAMED = re.compile(r"\b[\w-]+\.(?:wav|ogg)\b")
+# A configure-time placeholder, which a reader of the source page would see.
+PLACEHOLDER = re.compile(r"@[A-Z][A-Z0-9_]*@")
+# The README's commands to play and to test, and how many of its lines a
+# newcomer sees before scrolling.
+FRONT_DOOR = ("scripts/run", "scripts/test")
+FIRST_SCREEN = 25
 # Qt's names of keys, as a player reads them.
 KEY_NAMES = {"Escape": "Esc", "Backtab": "Shift+Tab", "PageUp": "Page Up", "PageDown": "Page Down"}
 
@@ -161,7 +175,7 @@ def key_faults(page, code):
     ]
 
 
-def version_faults(root):
+def version_faults(root, build=None):
     faults = []
     cmake = (root / "CMakeLists.txt").read_text(encoding="utf-8")
     version = re.search(r"project\(\s*\w+\s+VERSION\s+([0-9.]+)", cmake).group(1)
@@ -170,8 +184,15 @@ def version_faults(root):
     if not latest or latest.group(1) != version:
         faults.append(f"dist/changelog's latest entry is not version {version} of CMakeLists.txt")
     for page in sorted((root / "dist").glob("*.6")):
-        if "@PROJECT_VERSION@" not in page.read_text(encoding="utf-8").splitlines()[0]:
-            faults.append(f"dist/{page.name}: its .TH line does not take @PROJECT_VERSION@")
+        for placeholder in sorted(set(PLACEHOLDER.findall(page.read_text(encoding="utf-8")))):
+            faults.append(f"dist/{page.name} shows {placeholder} to a reader of the source tree")
+        built = build / "dist" / page.name if build else None
+        if built and built.exists():
+            footer = built.read_text(encoding="utf-8").splitlines()[0]
+            if f'"Druvelo {version}"' not in footer:
+                faults.append(
+                    f"the built {page.name} does not name version {version} in its footer"
+                )
     for metainfo in sorted((root / "dist").glob("*.metainfo.xml")):
         if 'version="@PROJECT_VERSION@"' not in metainfo.read_text(encoding="utf-8"):
             faults.append(f"dist/{metainfo.name}: its release does not take @PROJECT_VERSION@")
@@ -193,6 +214,33 @@ def version_faults(root):
                 faults.append(
                     f"{relative} spells out the version {version}, which lives in CMakeLists.txt"
                 )
+    return faults
+
+
+def sound_faults(page, code):
+    """druvelo-data(6)'s list of the sounds the game needs, against the game's."""
+    decoded = set(SOUND_ROW.findall(code))
+    named = set(SOUND_NAMED.findall(roff_text(page)))
+    return [
+        f"the game decodes {name}, which druvelo-data(6) does not list"
+        for name in sorted(decoded - named)
+    ] + [
+        f"druvelo-data(6) lists {name}, which the game does not decode"
+        for name in sorted(named - decoded)
+    ]
+
+
+def readme_faults(root):
+    """The two commands a newcomer needs, where the README's reader first looks."""
+    first_screen = "\n".join(
+        (root / "README.md").read_text(encoding="utf-8").splitlines()[:FIRST_SCREEN]
+    )
+    faults = []
+    for command in FRONT_DOOR:
+        if not re.search(r"`" + re.escape(command) + r"`", first_screen):
+            faults.append(f"README.md does not name `{command}` in its first {FIRST_SCREEN} lines")
+        elif not os.access(root / command, os.X_OK):
+            faults.append(f"README.md names `{command}`, which is not a program of the tree")
     return faults
 
 
@@ -236,7 +284,10 @@ def all_faults(root, build=None):
         faults += page_faults(program, page, code, hints)
         if program == "druvelo":
             faults += key_faults(page, code)
-    faults += version_faults(root)
+    faults += sound_faults(
+        (root / "dist" / "druvelo-data.6").read_text(encoding="utf-8"), sources(root, ["game"])
+    )
+    faults += version_faults(root, build) + readme_faults(root)
     if build:
         faults += test_faults(root, build) + strategy_faults(root, build)
     return faults

@@ -13,7 +13,8 @@
 #   and files as they were before;
 # - in the system as it was made, the project's scripts/run with no display
 #   plays the game and installs nothing of the tests, and the README's
-#   commands then make and install the .deb (tests/fresh_run.sh), unless
+#   commands then make, install and purge the .deb, as root and as a user
+#   with sudo (tests/fresh_run.sh), unless
 #   DRUVELO_FRESH_RUN=0 (where that was proven on a fresh system of the same
 #   release already).
 # Needs root (chroot and mounts) and the network (the registry).

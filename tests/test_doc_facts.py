@@ -5,6 +5,7 @@ on good pages."""
 
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
@@ -81,6 +82,95 @@ class TDocFacts(unittest.TestCase):
                 "game", PAGE.replace(".SH EXIT STATUS", ".SH DIAGNOSTICS"), "", HINTS
             ),
         )
+
+    def test_the_sounds_the_data_page_lists(self):
+        code = """
+            const TSound Sounds[] = {{"bet.wav", &T::FBet, Effects, Once},
+                                     {"music.ogg", &T::FMusic, Music, Loop}};
+            QFile::exists("notes.txt");
+        """
+        cases = [
+            ("The game needs bet.wav (WAV) and music.ogg (Ogg Vorbis).", []),
+            (
+                "The game needs bet.wav.",
+                ["the game decodes music.ogg, which druvelo-data(6) does not list"],
+            ),
+            (
+                "The game needs bet.wav, fanfare.wav and\n.B music.ogg .",
+                ["druvelo-data(6) lists fanfare.wav, which the game does not decode"],
+            ),
+        ]
+        for text, faults in cases:
+            with self.subTest(text=text):
+                page = ".SH DESCRIPTION\n" + text + "\n"
+                self.assertEqual(doc_facts.sound_faults(page, code), faults)
+
+    def tree(self, files):
+        """A project tree of the given files; a file whose text is None is an
+        empty program."""
+        root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text or "", encoding="utf-8")
+            if text is None:
+                path.chmod(0o755)
+        return root
+
+    def test_version_where_a_reader_of_the_page_sees_it(self):
+        project = {
+            "CMakeLists.txt": "project(Game VERSION 2.3.4)\n",
+            "dist/changelog": "game (2.3.4) unstable; urgency=low\n",
+        }
+        footer = '.TH GAME 6 2026-12-16 "{}" "Games"\n.SH EXIT STATUS\n'
+        cases = [
+            ("Druvelo", "Druvelo 2.3.4", []),
+            (
+                "Druvelo @PROJECT_VERSION@",
+                "Druvelo 2.3.4",
+                ["dist/game.6 shows @PROJECT_VERSION@ to a reader of the source tree"],
+            ),
+            ("Druvelo", "Druvelo", ["the built game.6 does not name version 2.3.4 in its footer"]),
+            (
+                "Druvelo 2.3.4",
+                "Druvelo 2.3.4",
+                ["dist/game.6 spells out the version 2.3.4, which lives in CMakeLists.txt"],
+            ),
+        ]
+        for source, built, faults in cases:
+            with self.subTest(source=source, built=built):
+                pages = {
+                    "dist/game.6": footer.format(source),
+                    "build/dist/game.6": footer.format(built),
+                }
+                root = self.tree(project | pages)
+                self.assertEqual(doc_facts.version_faults(root, root / "build"), faults)
+
+    def test_both_commands_on_the_readmes_first_screen(self):
+        scripts = {"scripts/run": None, "scripts/test": None}
+        intro = "# Game\n\nA card game.\n\n"
+        cases = [
+            (intro + "- `scripts/run` plays\n- `scripts/test` tests\n", scripts, []),
+            (
+                intro + "- `scripts/run` plays\n",
+                scripts,
+                ["README.md does not name `scripts/test` in its first 25 lines"],
+            ),
+            (
+                intro + "- `scripts/run` plays\n" + "\n" * 30 + "- `scripts/test` tests\n",
+                scripts,
+                ["README.md does not name `scripts/test` in its first 25 lines"],
+            ),
+            (
+                intro + "- `scripts/run` plays\n- `scripts/test` tests\n",
+                {"scripts/run": None, "scripts/test": "not a program\n"},
+                ["README.md names `scripts/test`, which is not a program of the tree"],
+            ),
+        ]
+        for readme, files, faults in cases:
+            with self.subTest(faults=faults):
+                root = self.tree(files | {"README.md": readme})
+                self.assertEqual(doc_facts.readme_faults(root), faults)
 
 
 if __name__ == "__main__":
