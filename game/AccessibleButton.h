@@ -14,26 +14,11 @@ public:
   TAccessibleButton(QWidget* box, TFrameGame* game, int target, const QString& name, const QString& key)
       : QAccessibleWidget(box, QAccessible::Button), FGame(game), FTarget(target), FName(name), FKey(key) {}
 
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? FName : QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (!FGame)
-      return state;
-    state.focusable = true;
-    state.focused = FGame->FKeyFocus == FTarget;
-    state.pressed = FTarget == TargetBet ? FGame->FBetDown : FGame->FAcceptDown;
-    return state;
-  }
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
   QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction() && FGame)
-      FGame->PressTarget(FTarget);
-  }
-  QStringList keyBindingsForAction(const QString& action) const override {
-    return action == pressAction() ? QStringList{FKey} : QStringList{};
-  }
+  void doAction(const QString& action) override;
+  QStringList keyBindingsForAction(const QString& action) const override;
 
 private:
   QPointer<TFrameGame> FGame;

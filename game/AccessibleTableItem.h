@@ -8,9 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
-inline QRect OnScreen(const QWidget* widget, const QRect& local) {
-  return {widget->mapToGlobal(local.topLeft()), local.size()};
-}
+// A place in a widget's coordinates, on the screen.
+QRect OnScreen(const QWidget* widget, const QRect& local);
 
 // Something painted on the table that has no widget of its own: a card or a
 // hand name. The table owns it for as long as the table is there.

@@ -18,19 +18,8 @@ public:
                   TWhileEmpty whileEmpty = TWhileEmpty::Hidden)
       : QAccessibleWidget(widget, role), FName(std::move(name)), FWhileEmpty(whileEmpty) {}
 
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name)
-      return QAccessibleWidget::text(t);
-    return FWhileEmpty == TWhileEmpty::Showing && !widget()->isVisible() ? QString() : FName();
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    if (FWhileEmpty == TWhileEmpty::Showing)
-      state.invisible = false;
-    else
-      state.invisible = state.invisible || FName().isEmpty();
-    return state;
-  }
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
 
 private:
   std::function<QString()> FName;
