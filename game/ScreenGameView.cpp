@@ -7,6 +7,7 @@
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 #include "game/TablePainter.h"
+#include "screens/ButtonWord.h"
 #include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/Pictures.h"
@@ -48,9 +49,6 @@ constexpr QRect AcceptInTools(1, 1, 81, 27);
 constexpr QRect BetInTools(103, 1, 44, 27);
 constexpr QRect AcceptPressed(1, 1, 81, 27);
 constexpr QRect BetPressed(1, 1, 44, 27);
-constexpr int ButtonWordPx = 11;
-constexpr int SmallestWordPx = 6;
-constexpr int ButtonWordSpacing = 1;
 // The word keeps clear of the outline and its rounded corners.
 constexpr int WordMargin = 3;
 constexpr QPoint Sunk(1, 1);
@@ -65,16 +63,9 @@ QPixmap WithWord(const QPixmap& picture, const QRect& outline, const QString& wo
   const qreal ratio = picture.devicePixelRatio();
   const QColor fill = picture.toImage().pixelColor(
       (QPointF(outline.topLeft() + QPoint(WordMargin, WordMargin)) * ratio).toPoint());
-  QFont font = UiFont(ButtonWordPx, TWeight::Bold);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, ButtonWordSpacing);
-  for (int px = ButtonWordPx; px > SmallestWordPx; --px) {
-    font.setPixelSize(px);
-    if (QFontMetrics(font).horizontalAdvance(word) - ButtonWordSpacing <= inside.width())
-      break;
-  }
   QPainter painter(&worded);
   painter.fillRect(inside, fill);
-  painter.setFont(font);
+  painter.setFont(ButtonWordFont(word, inside.width()));
   if (pressed) {
     painter.setPen(TableColour);
     painter.drawText(inside.translated(Shadow), Qt::AlignCenter, word);

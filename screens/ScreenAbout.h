@@ -2,10 +2,10 @@
 
 // The logos, the game's name and the credits.
 
+#include "screens/ScreenControls.h"
 #include "screens/ScreenFrame.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 class TFrameAbout : public TFrameScreen {
   Q_OBJECT
@@ -20,7 +20,7 @@ public:
   QLabel* ImageLogo;
   QLabel* LabelTitle;
   QLabel* Image1;
-  QPlainTextEdit* MemoText;
+  TMemo* MemoText;
 
   // The credits as the player reads them.
   static QString AboutText();

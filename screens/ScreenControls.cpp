@@ -6,13 +6,17 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -142,8 +146,81 @@ QLabel* TitleControl(QWidget* parent, const QString& text, const QRect& geometry
   return label;
 }
 
-QPlainTextEdit* MemoControl(QWidget* parent, const QString& text, const QRect& geometry) {
-  auto* memo = new QPlainTextEdit(parent);
+std::vector<TMemo::TLine> TMemo::Lines() const {
+  std::vector<TLine> lines;
+  const QPointF offset = contentOffset();
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const qreal top = blockBoundingGeometry(block).translated(offset).top();
+    const QTextLayout* layout = block.layout();
+    for (int index = 0; index < layout->lineCount(); ++index) {
+      const QTextLine line = layout->lineAt(index);
+      lines.push_back({block.firstLineNumber() + index, top + line.y(), top + line.y() + line.height()});
+    }
+  }
+  return lines;
+}
+
+int TMemo::NextPageLine() const {
+  const qreal bottom = viewport()->height();
+  for (const TLine& line : Lines())
+    if (line.Top >= 0 && line.Bottom > bottom)
+      return line.Number;
+  return verticalScrollBar()->maximum();
+}
+
+// Where the lines above the top would show depends on where the page
+// starts (a paragraph's first line keeps the document's margin above it)
+// and, in a language with faces of other heights, on which lines come
+// together: the box is asked, with one earlier line at the top after
+// another, until the line above today's top would no longer show whole.
+int TMemo::PreviousPageLine() {
+  QScrollBar* bar = verticalScrollBar();
+  const int top = bar->value();
+  const qreal bottom = viewport()->height();
+  const auto wholeAbove = [this, top, bottom] {
+    for (const TLine& line : Lines())
+      if (line.Number == top - 1)
+        return line.Top >= 0 && line.Bottom <= bottom;
+    return false;
+  };
+  int first = top;
+  while (first > 0) {
+    bar->setValue(first - 1);
+    if (!wholeAbove())
+      break;
+    --first;
+  }
+  bar->setValue(top);
+  return first;
+}
+
+// The text is drawn as always, then the lines cut at the top or the bottom
+// are covered with the box's own black.
+void TMemo::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  const qreal bottom = viewport()->height();
+  qreal shownTop = 0;
+  qreal shownBottom = bottom;
+  for (const TLine& line : Lines()) {
+    if (line.Top < 0 && line.Bottom > 0)
+      shownTop = std::max(shownTop, line.Bottom);
+    if (line.Top < bottom && line.Bottom > bottom)
+      shownBottom = std::min(shownBottom, line.Top);
+  }
+  QPainter painter(viewport());
+  const QBrush base = palette().base();
+  if (shownTop > 0)
+    painter.fillRect(QRect(0, 0, viewport()->width(), qFloor(shownTop)), base);
+  if (shownBottom < bottom)
+    painter.fillRect(QRect(0, qCeil(shownBottom), viewport()->width(), viewport()->height()), base);
+}
+
+TMemo* MemoControl(QWidget* parent, const QString& text, const QRect& geometry) {
+  auto* memo = new TMemo(parent);
+  // Qt scrolls the pixels already drawn and paints only what comes in; the
+  // cover over a cut line would scroll into the page with them.
+  QObject::connect(memo->verticalScrollBar(), &QScrollBar::valueChanged, memo->viewport(),
+                   qOverload<>(&QWidget::update));
   memo->setGeometry(geometry);
   memo->setReadOnly(true);
   // The cursor is drawn zero pixels wide: a mouse player sees the text as it

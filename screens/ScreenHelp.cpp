@@ -2,12 +2,14 @@
 
 #include "screens/ScreenControls.h"
 
-#include <QAbstractSlider>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,13 @@ const char* const HelpParagraphs[] = {
                                     "or if the player is out of money."),
 };
 
+// The text and its arrows where a window read from the left has them; one
+// read from the right has them mirrored, as Qt mirrors a scroll bar, so
+// that the lines start away from the arrows either way.
+constexpr QRect MemoPlace(48, 112, 289, 177);
+constexpr QPoint ArrowUpAt(336, 112);
+constexpr QPoint ArrowDownAt(336, 264);
+
 } // namespace
 
 QString TFrameHelp::HelpText() { return TranslatedParagraphs("TFrameHelp", HelpParagraphs); }
@@ -51,9 +60,9 @@ TFrameHelp::TFrameHelp(QWidget* parent)
     : TFrameScreen(parent), ImageTitle(PictureControl(this, QStringLiteral("title"), 104, 0)),
       //: The help screen's title, centred above the text (385 pixels wide).
       LabelTitle(TitleControl(this, tr("How to play"), QRect(8, 88, 385, 25), Qt::AlignHCenter)),
-      MemoText(MemoControl(this, HelpText(), QRect(48, 112, 289, 177))),
-      ImageScrollUp(PictureControl(this, QStringLiteral("arrow_up"), 336, 112)),
-      ImageScrollDown(PictureControl(this, QStringLiteral("arrow_down"), 336, 264)) {
+      MemoText(MemoControl(this, HelpText(), MemoPlace)),
+      ImageScrollUp(PictureControl(this, QStringLiteral("arrow_up"), ArrowUpAt.x(), ArrowUpAt.y())),
+      ImageScrollDown(PictureControl(this, QStringLiteral("arrow_down"), ArrowDownAt.x(), ArrowDownAt.y())) {
   ImageTitle->setAccessibleName(QStringLiteral("Druvelo"));
   // The screen hands the keyboard to its text, which is named by its title.
   setFocusProxy(MemoText);
@@ -64,15 +73,30 @@ TFrameHelp::TFrameHelp(QWidget* parent)
   ImageScrollDown->setAccessibleName(tr("Page down"));
   ImageScrollUp->installEventFilter(this);
   ImageScrollDown->installEventFilter(this);
+  FollowDirection();
+}
+
+// The window takes its direction from the translation, which may come after
+// the screen was made.
+void TFrameHelp::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange)
+    FollowDirection();
+  TFrameScreen::changeEvent(event);
+}
+
+void TFrameHelp::FollowDirection() {
+  const QRect page(0, 0, Width, Height);
+  MemoText->setGeometry(QStyle::visualRect(layoutDirection(), page, MemoPlace));
+  for (const auto& [arrow, at] :
+       {std::pair{ImageScrollUp, ArrowUpAt}, std::pair{ImageScrollDown, ArrowDownAt}})
+    arrow->setGeometry(QStyle::visualRect(layoutDirection(), page, QRect(at, arrow->size())));
 }
 
 void TFrameHelp::ImageScrollUpClick() {
-  MemoText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  MemoText->verticalScrollBar()->setValue(MemoText->PreviousPageLine());
 }
 
-void TFrameHelp::ImageScrollDownClick() {
-  MemoText->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-}
+void TFrameHelp::ImageScrollDownClick() { MemoText->verticalScrollBar()->setValue(MemoText->NextPageLine()); }
 
 // A click is a left-button release over the arrow that was pressed.
 bool TFrameHelp::eventFilter(QObject* watched, QEvent* event) {

@@ -4,10 +4,10 @@
 // resets the text's position, so a second visit finds it where the last one
 // left it.
 
+#include "screens/ScreenControls.h"
 #include "screens/ScreenFrame.h"
 
 class QLabel;
-class QPlainTextEdit;
 
 class TFrameHelp : public TFrameScreen {
   Q_OBJECT
@@ -15,14 +15,15 @@ class TFrameHelp : public TFrameScreen {
 public:
   explicit TFrameHelp(QWidget* parent = nullptr);
 
-  // The arrows turn the text one page, as its own scroll bar would for a
-  // click beside the thumb, and stop where the text cannot go further.
+  // The arrows turn the text one page of the whole lines it shows, so that
+  // the line the box's edge cut opens the next page, and stop where the
+  // text cannot go further.
   void ImageScrollUpClick();
   void ImageScrollDownClick();
 
   QLabel* ImageTitle;
   QLabel* LabelTitle;
-  QPlainTextEdit* MemoText;
+  TMemo* MemoText;
   QLabel* ImageScrollUp;
   QLabel* ImageScrollDown;
 
@@ -31,4 +32,8 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  void FollowDirection();
 };

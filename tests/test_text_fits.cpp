@@ -10,6 +10,7 @@
 #include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
+#include "screens/ButtonWord.h"
 #include "screens/FittedLabel.h"
 #include "screens/Fonts.h"
 #include "screens/ScreenAbout.h"
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -33,15 +36,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
-// The words on the buttons shrink down to this size before they are cut.
-constexpr int SmallestWordPx = 7;
 constexpr int AcceptInside = 75;
 constexpr int BetInside = 38;
-constexpr int ButtonWordSpacing = 1;
 
 // The language of a translation file: "pt_BR" of druvelo_pt_BR.ts.
 QString LanguageOf(const QString& file) {
@@ -182,12 +184,57 @@ TEST_F(TextFits, MenuBarAndButtons) {
   ForEachLanguage([this] {
     const QRect last = window->MainMenu->actionGeometry(window->MenuHelp->menuAction());
     EXPECT_LE(last.right(), window->MainMenu->width()) << "the menu bar's titles fit the window";
-    QFont word = UiFont(SmallestWordPx, TWeight::Bold);
-    word.setLetterSpacing(QFont::AbsoluteSpacing, ButtonWordSpacing);
-    const QFontMetrics metrics(word);
-    EXPECT_LE(metrics.horizontalAdvance(TFrameGame::tr("ACCEPT")) - ButtonWordSpacing, AcceptInside);
-    EXPECT_LE(metrics.horizontalAdvance(TFrameGame::tr("BET")) - ButtonWordSpacing, BetInside);
+    for (const auto& [word, inside] :
+         {std::pair{TFrameGame::tr("ACCEPT"), AcceptInside}, std::pair{TFrameGame::tr("BET"), BetInside}})
+      EXPECT_LE(ButtonWordWidth(word, ButtonWordFont(word, inside)), inside) << word.toStdString();
   });
+}
+
+// A button's word shrinks to fit, and stops at the smallest size the
+// translators are promised; letters that join are drawn as they join,
+// without the spacing that sets the other scripts' capitals apart.
+TEST(ButtonWords, ShrinkToTheFloorAndKeepJoins) {
+  struct TCase {
+    const char* Word;
+    int Inside;
+    int Px;
+    bool Joins;
+  };
+  const TCase cases[] = {
+      {"ACCEPT", AcceptInside, ButtonWordPx, false},
+      {"AKZEPTIEREN", AcceptInside, 9, false},
+      {"ПРИНЯТЬ", AcceptInside, ButtonWordPx, false},
+      {"KABUL ET", AcceptInside, ButtonWordPx, false},
+      {"接受", AcceptInside, ButtonWordPx, false},
+      {"BETWEENTHEWORDS", BetInside, SmallestButtonWordPx, false},
+      {"قبول", AcceptInside, ButtonWordPx, true},
+      {"رهان", BetInside, ButtonWordPx, true},
+      {"OK قبول", AcceptInside, ButtonWordPx, true},
+  };
+  // Scripts the game ships no face for join all the same.
+  for (const char* word : {"ܩܒܠ", "स्वीकार", "ߞߊ߬ ߓߊ߲"})
+    EXPECT_TRUE(LettersJoin(QString::fromUtf8(word))) << word;
+  for (const TCase& test : cases) {
+    const QString word = QString::fromUtf8(test.Word);
+    SCOPED_TRACE(test.Word);
+    const QFont font = ButtonWordFont(word, test.Inside);
+    EXPECT_EQ(font.pixelSize(), test.Px);
+    EXPECT_EQ(LettersJoin(word), test.Joins);
+    // Drawn as the same word at the same size a pixel apart, or with no
+    // space at all between letters that join.
+    QFont expected = UiFont(test.Px, TWeight::Bold);
+    expected.setLetterSpacing(QFont::AbsoluteSpacing, test.Joins ? 0 : ButtonWordSpacing);
+    const auto drawn = [&word](const QFont& with) {
+      QImage image(120, 20, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      painter.setPen(Qt::white);
+      painter.setFont(with);
+      painter.drawText(image.rect(), Qt::AlignCenter, word);
+      return image;
+    };
+    EXPECT_TRUE(drawn(font) == drawn(expected));
+  }
 }
 
 TEST_F(TextFits, IntroPresents) {
@@ -228,14 +275,88 @@ TEST_F(TextFits, ResultsAndCategoriesOnTheTable) {
   });
 }
 
+// A line of a text box: its paragraph and its line in the paragraph.
+using TLineOf = std::pair<int, int>;
+
+// A text box's laid-out lines where the box draws them now, from the
+// cursor's place at the start of each: top and bottom in its viewport.
+std::map<TLineOf, std::pair<int, int>> LinePlaces(const QPlainTextEdit& memo) {
+  std::map<TLineOf, std::pair<int, int>> places;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+    // The box lays a paragraph out when it is first asked where it is.
+    memo.cursorRect(QTextCursor(block));
+    const QTextLayout* layout = block.layout();
+    for (int line = 0; line < layout->lineCount(); ++line) {
+      QTextCursor cursor(block);
+      cursor.setPosition(block.position() + layout->lineAt(line).textStart());
+      const QRect place = memo.cursorRect(cursor);
+      places[{block.blockNumber(), line}] = {place.top(),
+                                             place.top() + qRound(layout->lineAt(line).height())};
+    }
+  }
+  return places;
+}
+
+// The lines a box shows whole now; a line its edge cuts shows no ink at all.
+std::set<TLineOf> ExpectWholeLines(QPlainTextEdit& memo) {
+  const QImage drawn = memo.viewport()->grab().toImage();
+  const QColor base = memo.palette().color(QPalette::Base);
+  const int height = memo.viewport()->height();
+  std::set<TLineOf> whole;
+  for (const auto& [index, place] : LinePlaces(memo)) {
+    const auto [top, bottom] = place;
+    if (top >= 0 && bottom <= height) {
+      whole.insert(index);
+      continue;
+    }
+    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixelColor(x, y) != base) {
+          ADD_FAILURE() << "line " << index.second << " of paragraph " << index.first
+                        << " is cut at the box's edge: ink at row " << y << " of " << top << ".." << bottom
+                        << " in a box " << height << " high";
+          return whole;
+        }
+  }
+  return whole;
+}
+
 TEST_F(TextFits, HelpAndAbout) {
   ForEachLanguage([this] {
     window->MenuHelpHowToPlayClick();
     ExpectShown(window->FrameHelp->LabelTitle, "the help's title");
     ExpectLinesFit(window->FrameHelp->MemoText, "the help");
+    // Page by page down with the arrow as a player turns them, and back up:
+    // each page shows whole lines only, and each way every line of the
+    // rules is whole on some page.
+    TFrameHelp& help = *window->FrameHelp;
+    QScrollBar& bar = *help.MemoText->verticalScrollBar();
+    const std::size_t lineCount = LinePlaces(*help.MemoText).size();
+    for (const bool down : {true, false}) {
+      SCOPED_TRACE(down ? "paging down" : "paging up");
+      std::set<TLineOf> seen;
+      for (int page = 1;; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::set<TLineOf> whole = ExpectWholeLines(*help.MemoText);
+        if (testing::Test::HasFailure())
+          return;
+        seen.insert(whole.begin(), whole.end());
+        const int before = bar.value();
+        if (down)
+          help.ImageScrollDownClick();
+        else
+          help.ImageScrollUpClick();
+        if (bar.value() == before)
+          break;
+        ASSERT_LT(page, 20) << "the pages never end";
+      }
+      EXPECT_EQ(seen.size(), lineCount) << "a line is never shown whole";
+    }
+    EXPECT_EQ(bar.value(), 0) << "the up arrow goes back to the first page";
     window->MenuHelpAboutClick();
     QPlainTextEdit* about = window->FrameAbout1->MemoText;
     ExpectLinesFit(about, "the credits");
+    EXPECT_EQ(ExpectWholeLines(*about).size(), LinePlaces(*about).size()) << "a line of the credits is cut";
     // The credits have no arrows to scroll them: all of them show at once.
     QTextCursor end(about->document());
     end.movePosition(QTextCursor::End);

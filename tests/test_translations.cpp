@@ -36,6 +36,9 @@
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QRect& place, std::ostream* out) {
+  *out << place.width() << "x" << place.height() << "+" << place.x() << "+" << place.y();
+}
 
 namespace {
 
@@ -147,6 +150,61 @@ TEST_F(TranslationTest, TextBoxesShowWholeLinesInEitherDirection) {
           EXPECT_LE(left, Slack) << "not read from the left";
       }
     }
+  }
+}
+
+// The help's arrows sit at the end of its lines, never at their start: in
+// Arabic on the left, mirrored as Qt mirrors a scroll bar, with the text and
+// arrows in English's places mirrored, so the lines keep English's clearance
+// from them.
+TEST_F(TranslationTest, HelpArrowsSitWhereTheLinesEnd) {
+  struct TSide {
+    QRect Text;
+    QRect Up;
+    QRect Down;
+    // From the arrows to the side of the text box that faces them, to the
+    // nearest place of any line, and to the side the lines start from.
+    int BoxClearance;
+    int NearestLine;
+    int LineStart;
+  };
+  const auto measure = [](const char* language) {
+    TTranslations::Install(Application(), {QLatin1String(language)});
+    TFormScreen window;
+    window.show();
+    window.ShowScreen(window.TabHelp);
+    QCoreApplication::processEvents();
+    TFrameHelp& help = *window.FrameHelp;
+    const int margin = int(help.MemoText->document()->documentMargin());
+    const QRect text =
+        QRect(help.MemoText->viewport()->mapTo(&help, QPoint()), help.MemoText->viewport()->size())
+            .adjusted(margin, 0, -margin, 0);
+    auto [left, right] = DrawnSpan(*help.MemoText);
+    left += text.left() - margin;
+    right += text.left() - margin;
+    const QRect up = help.ImageScrollUp->geometry();
+    const int start = help.isRightToLeft() ? right : left;
+    const auto from = [&up](int x) { return x > up.center().x() ? x - up.right() - 1 : up.left() - x - 1; };
+    const int box = up.left() > text.center().x() ? from(text.right()) : from(text.left());
+    return TSide{text,       up, help.ImageScrollDown->geometry(), box, std::min(from(left), from(right)),
+                 from(start)};
+  };
+  const TSide english = measure("en");
+  const TSide arabic = measure("ar");
+  const auto mirrored = [](const QRect& place) {
+    return QRect(TFrameScreen::Width - place.x() - place.width(), place.y(), place.width(), place.height());
+  };
+  EXPECT_GT(english.Up.left(), english.Text.center().x()) << "English has its arrows on the right";
+  EXPECT_EQ(arabic.Up, mirrored(english.Up));
+  EXPECT_EQ(arabic.Down, mirrored(english.Down));
+  EXPECT_EQ(arabic.Text, mirrored(english.Text));
+  for (const auto& [side, name] : {std::pair{english, "English"}, std::pair{arabic, "Arabic"}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(side.BoxClearance, english.BoxClearance);
+    EXPECT_GE(side.NearestLine, english.BoxClearance) << "a line runs into the arrows";
+    // The lines start at the far side of the box.
+    constexpr int Slack = 6;
+    EXPECT_GE(side.LineStart, side.Text.width() - Slack) << "the lines start beside the arrows";
   }
 }
 
