@@ -23,7 +23,7 @@ const std::vector<std::vector<int>> ExchangeHands = {
 void HintExchange(benchmark::State& state) {
   const THand hand = HandOf(ExchangeHands[state.range(0)]);
   for (auto _ : state)
-    benchmark::DoNotOptimize(ExchangeHint(hand));
+    benchmark::DoNotOptimize(ExchangeHint(hand, 1));
 }
 BENCHMARK(HintExchange)
     ->DenseRange(0, static_cast<int>(ExchangeHands.size()) - 1)

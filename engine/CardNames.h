@@ -9,3 +9,6 @@
 // Value 1..6 (the ace is 1), suit 1..4 (diamonds, clubs, hearts, spades);
 // empty for anything else.
 std::string CardName(int value, int suit);
+// The card as it is named inside a sentence; the same English words, looked
+// up under a context of their own.
+std::string CardNameInSentence(int value, int suit);

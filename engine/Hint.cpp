@@ -17,9 +17,9 @@ std::int32_t InHundredths(const mpq_class& gain) {
 
 } // namespace
 
-THint ExchangeHint(const THand& hand) {
+THint ExchangeHint(const THand& hand, std::int32_t bet) {
   TExactOdds exact;
-  const std::vector<TExchangeChoice> exchanges = exact.Exchanges(hand);
+  const std::vector<TExchangeChoice> exchanges = exact.Exchanges(hand, bet);
   const TExchangeChoice& best = TExactOdds::BestWithRaise(exchanges);
   THint hint;
   for (int slot = 1; slot <= HandSize; ++slot)
@@ -35,8 +35,9 @@ THint ExchangeHint(const THand& hand) {
 THint RaiseHint(const THand& dealt, const THand& final, std::int32_t bet) {
   TExactOdds exact;
   const mpq_class gain = exact.AfterExchange(CountsOf(final), SeenCounts(dealt, final));
+  const std::int32_t played = BetPlayed(bet, gain > 0);
   THint hint;
-  hint.Play = gain > 0 && bet < MaxBet ? THintPlay::Raise : THintPlay::KeepBet;
-  hint.GainHundredths = InHundredths(gain);
+  hint.Play = played > bet ? THintPlay::Raise : THintPlay::KeepBet;
+  hint.GainHundredths = InHundredths(gain * played);
   return hint;
 }

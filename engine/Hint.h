@@ -17,17 +17,20 @@ struct THint {
   THintPlay Play = THintPlay::KeepAll;
   // With Exchange: the cards to give up, left to right.
   std::vector<TCard> Cards;
-  // The expected gain per unit bet, in hundredths: 55 is +0.55. A gain that
-  // rounds to nothing is 0, read "+0.00".
+  // What the turn gains on average for a player who follows the advice, in
+  // money and in hundredths: the bet already placed and any raise counted,
+  // as the money label will count them after the showdown. 55 is +0.55; a
+  // gain that rounds to nothing is 0, read "+0.00".
   std::int32_t GainHundredths = 0;
 };
 
-// At the choice of the exchange: the exchange that gains most for a player
-// who afterwards raises to 5 exactly when that gains, or that keeping all
-// five is best.
-THint ExchangeHint(const THand& hand);
+// At the choice of the exchange, with `bet` placed so far: the exchange that
+// gains most for a player who afterwards raises to 5 exactly when that
+// gains, or that keeping all five is best. A bet raised already weighs the
+// turns that go badly more, so the answer can differ from one bet to another.
+THint ExchangeHint(const THand& hand, std::int32_t bet);
 
 // At the second chance to raise, from the five cards dealt and the hand after
 // the exchange: raising to 5 when the turn is favourable, keeping the bet
-// otherwise, with the expected gain at a bet of 1.
+// otherwise.
 THint RaiseHint(const THand& dealt, const THand& final, std::int32_t bet);

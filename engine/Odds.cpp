@@ -143,7 +143,13 @@ int CardCount(const TValueCounts& counts) { return std::accumulate(counts.begin(
 
 mpq_class TChoiceOdds::Ev() const { return Fraction(Big(Win - Loss), Big(Denominator)); }
 
-mpq_class TChoiceOdds::RaiseValue() const { return Fraction(Big(Raise), Big(Denominator)); }
+mpq_class TChoiceOdds::RaiseValue() const { return ValueAt(1); }
+
+// Raise holds the draws that keep the bet at a bet of 1; each further unit
+// placed before the exchange adds Behind once more.
+mpq_class TChoiceOdds::ValueAt(std::int32_t bet) const {
+  return Fraction(Big(Raise + (bet - 1) * Behind), Big(Denominator));
+}
 
 TExactOdds::TExactOdds() : FRank(CodeCount, RankNone) {
   ForEachPart(Full(), HandSize, [this](const TValueCounts& hand) {
@@ -239,7 +245,9 @@ const TChoiceOdds& TExactOdds::Choice(const TValueCounts& hand, const TValueCoun
     odds.Draw += ways * dealer[player];
     odds.PlayerFinal[player] += ways * dealerDenominator;
     const std::int64_t edge = win - loss;
-    odds.Raise += ways * (edge > 0 ? MaxBet * edge : edge);
+    odds.Raise += ways * BetPlayed(1, edge > 0) * edge;
+    if (edge <= 0)
+      odds.Behind += ways * edge;
     if (edge > 0)
       odds.Favourable[player] += ways * dealerDenominator;
   });
@@ -266,7 +274,7 @@ TValueCounts TExactOdds::BestGave(const TValueCounts& hand, bool raising) {
   return known[CountsCode(hand)] = best;
 }
 
-std::vector<TExchangeChoice> TExactOdds::Exchanges(const THand& hand) {
+std::vector<TExchangeChoice> TExactOdds::Exchanges(const THand& hand, std::int32_t bet) {
   const TValueCounts handCounts = CountsOf(hand);
   std::vector<TExchangeChoice> choices;
   for (int size = 0; size <= MaxMarks; ++size)
@@ -278,7 +286,7 @@ std::vector<TExchangeChoice> TExactOdds::Exchanges(const THand& hand) {
         if (subset & (1u << (slot - 1)))
           ++gave[hand[slot].Value - 1];
       const TChoiceOdds& odds = Choice(handCounts, gave);
-      choices.push_back({subset, odds.Ev(), odds.RaiseValue()});
+      choices.push_back({subset, odds.Ev(), odds.ValueAt(bet)});
     }
   return choices;
 }

@@ -45,24 +45,33 @@ int CardCount(const TValueCounts& counts);
 // 1s as 6s, and the counts of 2 to 5 in falling order.
 TValueCounts CanonicalCounts(TValueCounts counts);
 
+// The bet a player ends the turn on, from the bet placed before the
+// exchange, once the cards it received tell whether the turn is favourable
+// (its expected gain at a bet of 1 above 0). The gain is the bet times that
+// expected gain, so a raise goes all the way or not at all; and the bet
+// never goes down.
+constexpr std::int32_t BetPlayed(std::int32_t bet, bool favourable) { return favourable ? MaxBet : bet; }
+
 // One exchange seen from the deal: integer weights over a common
 // denominator, exact. Ev is Win - Loss at a bet of 1; Raise is the gain of
 // a player who raises the bet to MaxBet whenever the cards it received make
-// the turn favourable, and keeps the bet of 1 otherwise; Favourable, by the
-// player's final category, is how often that happens. A raise goes all the
-// way or not at all, since the gain is the bet times the turn's expected
-// gain at a bet of 1.
+// the turn favourable, and keeps the bet of 1 otherwise; Behind is the part
+// of Ev from the draws where it keeps the bet; Favourable, by the player's
+// final category, is how often it raises.
 struct TChoiceOdds {
   std::int64_t Denominator = 0;
-  std::int64_t Win = 0, Draw = 0, Loss = 0, Raise = 0;
+  std::int64_t Win = 0, Draw = 0, Loss = 0, Raise = 0, Behind = 0;
   std::array<std::int64_t, RankBest + 1> PlayerFinal{}, DealerFinal{}, Favourable{};
   mpq_class Ev() const;
   mpq_class RaiseValue() const;
+  // The gain of the turn for a player who placed `bet` before the
+  // exchange and raises to MaxBet after it whenever that gains.
+  mpq_class ValueAt(std::int32_t bet) const;
 };
 
 // One exchange of a dealt hand: the slots given up (slot s as bit s - 1),
-// with its expected gain at a bet of 1 and its value for a player who raises
-// to 5 after the exchange whenever that gains.
+// with its expected gain at a bet of 1 and its value, the turn's expected
+// gain, for a player who raises to 5 after the exchange whenever that gains.
 struct TExchangeChoice {
   unsigned Slots = 0;
   mpq_class Ev, RaiseValue;
@@ -88,10 +97,11 @@ public:
   // to fewer cards given up, then to lower values.
   TValueCounts BestGave(const TValueCounts& hand, bool raising);
   // Every exchange of up to three cards of a dealt hand, fewer cards first,
-  // then in the order of their bitmasks (slot 1 the lowest bit); and the one
-  // worth most to a player who raises when that gains, the first of that
-  // order among equals.
-  std::vector<TExchangeChoice> Exchanges(const THand& hand);
+  // then in the order of their bitmasks (slot 1 the lowest bit), valued for a
+  // player who has placed `bet` before the exchange; and the one worth most
+  // to a player who raises when that gains, the first of that order among
+  // equals.
+  std::vector<TExchangeChoice> Exchanges(const THand& hand, std::int32_t bet);
   static const TExchangeChoice& BestWithRaise(const std::vector<TExchangeChoice>& choices);
   // Every exchange the dealer's rule would make of this hand, over the 120
   // orders of its slots, with how many orders make it.

@@ -1,5 +1,6 @@
 #include "game/AccessibleCard.h"
 
+#include "game/GameWords.h"
 #include "game/ScreenGameControls.h"
 #include <QCoreApplication>
 
@@ -12,9 +13,9 @@ QString TCardItem::text(QAccessible::Text t) const {
     return {};
   //: The screen reader's description of one of the player's cards: %1 is its place, 1 to 5.
   if (FRow == TSide::Player)
-    return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(FSlot);
+    return QCoreApplication::translate("TGameAccessibility", "Your card %1").arg(TGameWords::Number(FSlot));
   //: The screen reader's description of one of the dealer's cards: %1 is its place, 1 to 5.
-  return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1").arg(FSlot);
+  return QCoreApplication::translate("TGameAccessibility", "Dealer's card %1").arg(TGameWords::Number(FSlot));
 }
 
 QRect TCardItem::rect() const {

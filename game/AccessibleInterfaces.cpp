@@ -3,6 +3,7 @@
 #include "game/AccessibleButton.h"
 #include "game/AccessibleTable.h"
 #include "game/AccessibleText.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
@@ -60,7 +61,7 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
     QPointer<TFrameGame> owner(game);
     return new TAccessibleText(widget, QAccessible::StaticText, [owner] {
       //: What the screen reader reads for the bet shown on the table.
-      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1").arg(owner->FRules.FBet)
+      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1").arg(TGameWords::Number(owner->FRules.FBet))
                    : QString();
     });
   }

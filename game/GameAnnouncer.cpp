@@ -17,7 +17,9 @@ TGameAnnouncer::TGameAnnouncer(const TFrameGame& game) : FGame(game) {}
 
 void TGameAnnouncer::NewGame() {
   //: Spoken when a game starts: the player's money and the bank's.
-  Add(tr("New game. Money %1, bank %2.").arg(FGame.FRules.FMoney).arg(FGame.FRules.FBank));
+  Add(tr("New game. Money %1, bank %2.")
+          .arg(TGameWords::Number(FGame.FRules.FMoney))
+          .arg(TGameWords::Number(FGame.FRules.FBank)));
 }
 
 // The dealer's cards lie face down and are not named.
@@ -31,8 +33,10 @@ void TGameAnnouncer::Marked(int slot, bool wasMarked) {
   const bool marked = FGame.FRules.FPlayerHand[slot].Selected;
   const QString card = FGame.CardText(TSide::Player, slot);
   if (marked == wasMarked)
-    //: Spoken when the player tries to mark one card too many: %1 is the card.
-    Add(tr("%1 not marked: %n cards are marked already.", nullptr, MaxMarks).arg(card));
+    //: Spoken when the player tries to mark one card too many: %1 is the card as named inside
+    //: a sentence (context CardNameInSentence), so it is best not put first.
+    Add(tr("%1 not marked: %n cards are marked already.", nullptr, MaxMarks)
+            .arg(TGameWords::CardInSentence(FGame.FRules.FPlayerHand[slot])));
   else if (marked)
     //: Spoken when the player marks a card (%1) to be exchanged.
     Add(tr("%1 marked.").arg(card));
@@ -43,12 +47,14 @@ void TGameAnnouncer::Marked(int slot, bool wasMarked) {
 
 void TGameAnnouncer::BetRaised() {
   //: Spoken when the player raises the bet: the bet and the money left.
-  Add(tr("Bet %1, money %2.").arg(FGame.FRules.FBet).arg(FGame.FRules.FMoney));
+  Add(tr("Bet %1, money %2.")
+          .arg(TGameWords::Number(FGame.FRules.FBet))
+          .arg(TGameWords::Number(FGame.FRules.FMoney)));
 }
 
 void TGameAnnouncer::BetAtMost() {
   //: Spoken when the player tries to raise a bet that is at its highest already.
-  Add(tr("Bet %1 is the highest.").arg(FGame.FRules.FBet));
+  Add(tr("Bet %1 is the highest.").arg(TGameWords::Number(FGame.FRules.FBet)));
 }
 
 // The new cards by the places they took, left to right.
@@ -58,7 +64,9 @@ void TGameAnnouncer::Exchanged(const THand& dealt) {
     if (dealt[slot].Selected)
       //: One new card in the spoken list of new cards: %1 is its place (1 to 5 from the
       //: left), %2 the card.
-      received << tr("%1, %2", "place and card").arg(slot).arg(FGame.CardText(TSide::Player, slot));
+      received << tr("%1, %2", "place and card")
+                      .arg(TGameWords::Number(slot))
+                      .arg(FGame.CardText(TSide::Player, slot));
   //: Separates the new cards in the spoken list of new cards.
   const QString separator = tr("; ", "between new cards");
   if (received.isEmpty())
@@ -89,8 +97,8 @@ void TGameAnnouncer::Result(const QString& result) {
   Add(tr("%1 Dealer: %2, %3. You: %4. Money %5, bank %6.")
           .arg(AsSentence(result), TGameWords::Category(rules.FDealerRank), Cards(TSide::Dealer),
                TGameWords::Category(rules.FPlayerRank))
-          .arg(rules.FMoney)
-          .arg(rules.FBank));
+          .arg(TGameWords::Number(rules.FMoney))
+          .arg(TGameWords::Number(rules.FBank)));
 }
 
 void TGameAnnouncer::Status(const QString& text) {
@@ -112,12 +120,14 @@ QString TGameAnnouncer::WhereAmI() const {
   if (FGame.HandsOnTable())
     //: Spoken when the table takes the focus during a turn: the bet, the player's money, the bank's.
     parts << tr("Bet %1, money %2, bank %3.")
-                 .arg(FGame.FRules.FBet)
-                 .arg(FGame.FRules.FMoney)
-                 .arg(FGame.FRules.FBank);
+                 .arg(TGameWords::Number(FGame.FRules.FBet))
+                 .arg(TGameWords::Number(FGame.FRules.FMoney))
+                 .arg(TGameWords::Number(FGame.FRules.FBank));
   else
     //: Spoken when the table takes the focus between turns: the player's money, the bank's.
-    parts << tr("Money %1, bank %2.").arg(FGame.FRules.FMoney).arg(FGame.FRules.FBank);
+    parts << tr("Money %1, bank %2.")
+                 .arg(TGameWords::Number(FGame.FRules.FMoney))
+                 .arg(TGameWords::Number(FGame.FRules.FBank));
   return parts.join(QLatin1Char(' '));
 }
 

@@ -8,6 +8,7 @@
 #include "game/ScreenGame.h"
 #include "archive/Resources.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
 
@@ -244,6 +245,6 @@ void TFrameGame::ShowResult() {
 }
 
 void TFrameGame::ShowMoney() {
-  LabelScore->setText(QString::number(FRules.FMoney));
-  LabelBank->setText(QString::number(FRules.FBank));
+  LabelScore->setText(TGameWords::Number(FRules.FMoney));
+  LabelBank->setText(TGameWords::Number(FRules.FBank));
 }

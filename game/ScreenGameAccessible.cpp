@@ -4,6 +4,7 @@
 #include "game/AccessibleListening.h"
 #include "game/AccessibleTable.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
@@ -89,7 +90,7 @@ void TGameAccessibility::TellTable() {
       Tell(QAccessibleStateChangeEvent(item, changed));
     }
   }
-  const QString bet = QString::number(FGame.FRules.FBet);
+  const QString bet = TGameWords::Number(FGame.FRules.FBet);
   if (bet != FBet) {
     FBet = bet;
     Tell(QAccessibleEvent(FGame.PaintBoxBet, QAccessible::NameChanged));

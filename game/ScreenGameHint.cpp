@@ -18,7 +18,7 @@
 namespace {
 
 THint EngineHint(const TFrameGame::THintQuestion& question) {
-  return question.Exchange ? ExchangeHint(question.Hand)
+  return question.Exchange ? ExchangeHint(question.Hand, question.Bet)
                            : RaiseHint(question.Dealt, question.Hand, question.Bet);
 }
 

@@ -5,7 +5,107 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
+        <translation>آس ديناري</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>آس سباتي</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>آس كبة</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>آس بستوني</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>اثنان ديناري</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>اثنان سباتي</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>اثنان كبة</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>اثنان بستوني</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>ثلاثة ديناري</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>ثلاثة سباتي</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>ثلاثة كبة</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>ثلاثة بستوني</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>أربعة ديناري</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>أربعة سباتي</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>أربعة كبة</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>أربعة بستوني</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>خمسة ديناري</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>خمسة سباتي</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>خمسة كبة</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>خمسة بستوني</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>ستة ديناري</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>ستة سباتي</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>ستة كبة</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>ستة بستوني</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
         <translation>آس ديناري</translation>
     </message>
     <message>
@@ -432,7 +532,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>تعذّر تحديد %1: حُدِّد الحد الأقصى من الأوراق.</numerusform>
             <numerusform>تعذّر تحديد %1: حُدِّدت ورقة واحدة من قبل.</numerusform>
@@ -536,24 +636,24 @@ or if the player is out of money.</source>
         <translation>%1، %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>تلميح: بدّل %1، والعائد %2 لكل وحدة رهان.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>تلميح: بدّل %1، ومتوسط الربح %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>تلميح: ارفع الرهان إلى %1، والعائد %2 لكل وحدة رهان.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>تلميح: ارفع الرهان إلى %1، ومتوسط الربح %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>تلميح: أبقِ الرهان كما هو، والعائد %1 لكل وحدة رهان.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>تلميح: أبقِ الرهان كما هو، ومتوسط الربح %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>تلميح: احتفظ بالأوراق الخمس، والعائد %1 لكل وحدة رهان.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>تلميح: احتفظ بالأوراق الخمس، ومتوسط الربح %1.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,107 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
+        <translation>Karo-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>Kreuz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>Herz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>Pik-Ass</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>Karo-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>Kreuz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>Herz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>Pik-Zwei</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>Karo-Drei</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>Kreuz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>Herz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>Pik-Drei</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>Karo-Vier</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>Kreuz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>Herz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>Pik-Vier</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>Karo-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>Kreuz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>Herz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>Pik-Fünf</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>Karo-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>Kreuz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>Herz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>Pik-Sechs</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
         <translation>Karo-Ass</translation>
     </message>
     <message>
@@ -432,7 +532,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>%1 nicht markiert: Es ist schon %n Karte markiert.</numerusform>
             <numerusform>%1 nicht markiert: Es sind schon %n Karten markiert.</numerusform>
@@ -528,24 +628,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Tipp: %1 tauschen, Gewinn %2 pro Einsatzeinheit.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Tipp: %1 tauschen, Gewinn im Schnitt %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Tipp: auf %1 erhöhen, Gewinn %2 pro Einsatzeinheit.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Tipp: auf %1 erhöhen, Gewinn im Schnitt %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Tipp: Einsatz beibehalten, Gewinn %1 pro Einsatzeinheit.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Tipp: Einsatz beibehalten, Gewinn im Schnitt %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Tipp: alle fünf behalten, Gewinn %1 pro Einsatzeinheit.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Tipp: alle fünf behalten, Gewinn im Schnitt %1.</translation>
     </message>
 </context>
 <context>

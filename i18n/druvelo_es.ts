@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>As de diamantes</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Seis de picas</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>el as de diamantes</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>el as de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>el as de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>el as de picas</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>el dos de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>el dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>el dos de corazones</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>el dos de picas</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>el tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>el tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>el tres de corazones</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>el tres de picas</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>el cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>el cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>el cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>el cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>el cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>el cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>el cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>el cinco de picas</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>el seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>el seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>el seis de corazones</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>el seis de picas</translation>
     </message>
 </context>
 <context>
@@ -433,7 +533,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>No puedes marcar %1: ya hay %n carta marcada.</numerusform>
             <numerusform>No puedes marcar %1: ya hay %n cartas marcadas.</numerusform>
@@ -529,24 +629,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Pista: cambia %1, ganancia %2 por ficha.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Pista: ganancia media de %2 si cambias %1.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Pista: sube a %1, ganancia %2 por ficha.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Pista: sube a %1, ganancia media %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Pista: mantén la apuesta, ganancia %1 por ficha.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Pista: mantén la apuesta, ganancia media %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Pista: quédate con las cinco, ganancia %1 por ficha.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Pista: quédate con las cinco, ganancia media %1.</translation>
     </message>
 </context>
 <context>

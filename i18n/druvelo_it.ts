@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Asso di quadri</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Sei di picche</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>l’asso di quadri</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>l’asso di fiori</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>l’asso di cuori</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>l’asso di picche</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>il due di quadri</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>il due di fiori</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>il due di cuori</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>il due di picche</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>il tre di quadri</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>il tre di fiori</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>il tre di cuori</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>il tre di picche</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>il quattro di quadri</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>il quattro di fiori</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>il quattro di cuori</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>il quattro di picche</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>il cinque di quadri</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>il cinque di fiori</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>il cinque di cuori</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>il cinque di picche</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>il sei di quadri</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>il sei di fiori</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>il sei di cuori</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>il sei di picche</translation>
     </message>
 </context>
 <context>
@@ -433,7 +533,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>Non puoi segnare %1: hai già segnato %n carta.</numerusform>
             <numerusform>Non puoi segnare %1: hai già segnato %n carte.</numerusform>
@@ -529,24 +629,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consiglio: cambia %1, guadagno %2 per fiche.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Consiglio: cambia %1, guadagno medio %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Consiglio: alza a %1, guadagno %2 per fiche.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Consiglio: alza a %1, guadagno medio %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Consiglio: tieni la puntata, guadagno %1 per fiche.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Consiglio: tieni la puntata, guadagno medio %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Consiglio: tienile tutte e cinque, guadagno %1 per fiche.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Consiglio: tienile tutte e cinque, guadagno medio %1.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Ruitenaas</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Schoppen zes</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>de ruitenaas</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>de klaveraas</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>de hartenaas</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>de schoppenaas</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>de ruiten twee</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>de klaveren twee</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>de harten twee</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>de schoppen twee</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>de ruiten drie</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>de klaveren drie</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>de harten drie</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>de schoppen drie</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>de ruiten vier</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>de klaveren vier</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>de harten vier</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>de schoppen vier</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>de ruiten vijf</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>de klaveren vijf</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>de harten vijf</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>de schoppen vijf</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>de ruiten zes</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>de klaveren zes</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>de harten zes</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>de schoppen zes</translation>
     </message>
 </context>
 <context>
@@ -432,10 +532,10 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
-            <numerusform>%1 niet gemarkeerd: er is al %n kaart gemarkeerd.</numerusform>
-            <numerusform>%1 niet gemarkeerd: er zijn al %n kaarten gemarkeerd.</numerusform>
+            <numerusform>Kan %1 niet markeren: er is al %n kaart gemarkeerd.</numerusform>
+            <numerusform>Kan %1 niet markeren: er zijn al %n kaarten gemarkeerd.</numerusform>
         </translation>
     </message>
     <message>
@@ -528,24 +628,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Tip: ruil %1, winst %2 per eenheid inzet.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Tip: ruil %1, gemiddelde winst %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Tip: verhoog naar %1, winst %2 per eenheid inzet.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Tip: verhoog naar %1, gemiddelde winst %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Tip: laat de inzet staan, winst %1 per eenheid inzet.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Tip: laat de inzet staan, gemiddelde winst %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Tip: houd alle vijf, winst %1 per eenheid inzet.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Tip: houd alle vijf, gemiddelde winst %1.</translation>
     </message>
 </context>
 <context>

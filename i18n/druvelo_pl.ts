@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>As karo</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Szóstka pik</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>szóstka pik</translation>
     </message>
 </context>
 <context>
@@ -432,11 +532,11 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
-            <numerusform>%1: nie można zaznaczyć, zaznaczona jest już %n karta.</numerusform>
-            <numerusform>%1: nie można zaznaczyć, zaznaczone są już %n karty.</numerusform>
-            <numerusform>%1: nie można zaznaczyć, zaznaczonych jest już %n kart.</numerusform>
+            <numerusform>Nie można zaznaczyć: %1. Zaznaczona jest już %n karta.</numerusform>
+            <numerusform>Nie można zaznaczyć: %1. Zaznaczone są już %n karty.</numerusform>
+            <numerusform>Nie można zaznaczyć: %1. Zaznaczonych jest już %n kart.</numerusform>
         </translation>
     </message>
     <message>
@@ -530,24 +630,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Rada: do wymiany %1, zysk %2 na jednostkę stawki.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Rada: do wymiany – %1; średni zysk %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Rada: podbij do %1, zysk %2 na jednostkę stawki.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Rada: podbij do %1, średni zysk %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Rada: zostaw stawkę, zysk %1 na jednostkę stawki.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Rada: zostaw stawkę, średni zysk %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Rada: zatrzymaj wszystkie karty, zysk %1 na jednostkę stawki.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Rada: zatrzymaj wszystkie karty, średni zysk %1.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Ás de ouros</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Seis de espadas</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>o ás de ouros</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>o ás de paus</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>o ás de copas</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>o ás de espadas</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>o dois de ouros</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>o dois de paus</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>o dois de copas</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>o dois de espadas</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>o três de ouros</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>o três de paus</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>o três de copas</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>o três de espadas</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>o quatro de ouros</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>o quatro de paus</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>o quatro de copas</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>o quatro de espadas</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>o cinco de ouros</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>o cinco de paus</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>o cinco de copas</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>o cinco de espadas</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>o seis de ouros</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>o seis de paus</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>o seis de copas</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>o seis de espadas</translation>
     </message>
 </context>
 <context>
@@ -433,7 +533,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>Não dá para marcar %1: já há %n carta marcada.</numerusform>
             <numerusform>Não dá para marcar %1: já há %n cartas marcadas.</numerusform>
@@ -529,24 +629,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Dica: troque %1, ganho de %2 por ficha.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Dica: troque %1, ganho médio de %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Dica: aumente para %1, ganho de %2 por ficha.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Dica: aumente para %1, ganho médio de %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Dica: mantenha a aposta, ganho de %1 por ficha.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Dica: mantenha a aposta, ganho médio de %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Dica: fique com as cinco, ganho de %1 por ficha.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Dica: fique com as cinco, ganho médio de %1.</translation>
     </message>
 </context>
 <context>

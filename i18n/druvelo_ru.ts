@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Бубновый туз</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Пиковая шестёрка</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>бубновый туз</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>трефовый туз</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>червовый туз</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>пиковый туз</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>бубновая двойка</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>трефовая двойка</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>червовая двойка</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>пиковая двойка</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>бубновая тройка</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>трефовая тройка</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>червовая тройка</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>пиковая тройка</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>бубновая четвёрка</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>трефовая четвёрка</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>червовая четвёрка</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>пиковая четвёрка</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>бубновая пятёрка</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>трефовая пятёрка</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>червовая пятёрка</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>пиковая пятёрка</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>бубновая шестёрка</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>трефовая шестёрка</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>червовая шестёрка</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>пиковая шестёрка</translation>
     </message>
 </context>
 <context>
@@ -432,7 +532,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>Не отмечено: %1. Уже отмечена %n карта.</numerusform>
             <numerusform>Не отмечено: %1. Уже отмечены %n карты.</numerusform>
@@ -530,24 +630,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Совет: на обмен — %1; выигрыш %2 на единицу ставки.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Совет (в среднем %2): на обмен — %1.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Совет: повысьте ставку до %1; выигрыш %2 на единицу ставки.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Совет: повысьте ставку до %1; в среднем %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Совет: оставьте ставку; выигрыш %1 на единицу ставки.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Совет: оставьте ставку; в среднем %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Совет: оставьте все пять карт; выигрыш %1 на единицу ставки.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Совет: оставьте все пять карт; в среднем %1.</translation>
     </message>
 </context>
 <context>

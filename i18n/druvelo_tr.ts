@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Karo ası</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Maça altılısı</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>karo ası</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>sinek ası</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>kupa ası</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>maça ası</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>karo ikilisi</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>sinek ikilisi</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>kupa ikilisi</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>maça ikilisi</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>karo üçlüsü</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>sinek üçlüsü</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>kupa üçlüsü</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>maça üçlüsü</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>karo dörtlüsü</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>sinek dörtlüsü</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>kupa dörtlüsü</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>maça dörtlüsü</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>karo beşlisi</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>sinek beşlisi</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>kupa beşlisi</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>maça beşlisi</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>karo altılısı</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>sinek altılısı</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>kupa altılısı</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>maça altılısı</translation>
     </message>
 </context>
 <context>
@@ -433,9 +533,9 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
-            <numerusform>%1 işaretlenmedi: zaten %n kart işaretli.</numerusform>
+            <numerusform>İşaretlenmedi: %1. Zaten %n kart işaretli.</numerusform>
         </translation>
     </message>
     <message>
@@ -527,24 +627,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>İpucu: %1 değişsin, fiş başına kazanç %2.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>İpucu: %1 değişsin, ortalama kazanç %2.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>İpucu: bahsi %1 yapın, fiş başına kazanç %2.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>İpucu: bahsi %1 yapın, ortalama kazanç %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>İpucu: bahsi aynı bırakın, fiş başına kazanç %1.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>İpucu: bahsi aynı bırakın, ortalama kazanç %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>İpucu: beş kartı da tutun, fiş başına kazanç %1.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>İpucu: beş kartı da tutun, ortalama kazanç %1.</translation>
     </message>
 </context>
 <context>

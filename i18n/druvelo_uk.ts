@@ -5,7 +5,7 @@
     <name>CardName</name>
     <message>
         <source>Ace of diamonds</source>
-        <extracomment>A card, as the screen reader says it and the hint names it.</extracomment>
+        <extracomment>A card standing alone or opening a sentence, shown and spoken: the table, &quot;Your cards: ...&quot;, &quot;%1 marked.&quot;. Inside a sentence the context CardNameInSentence names it.</extracomment>
         <translation>Бубновий туз</translation>
     </message>
     <message>
@@ -99,6 +99,106 @@
     <message>
         <source>Six of spades</source>
         <translation>Пікова шістка</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInSentence</name>
+    <message>
+        <source>Ace of diamonds</source>
+        <extracomment>A card named inside a sentence, shown and spoken: in the hint&apos;s list of cards to exchange and when a card cannot be marked. Lower case, with the article or case the sentences around it need (they are in the context TGameWords and TGameAnnouncer).</extracomment>
+        <translation>бубновий туз</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>трефовий туз</translation>
+    </message>
+    <message>
+        <source>Ace of hearts</source>
+        <translation>чирвовий туз</translation>
+    </message>
+    <message>
+        <source>Ace of spades</source>
+        <translation>піковий туз</translation>
+    </message>
+    <message>
+        <source>Two of diamonds</source>
+        <translation>бубнова двійка</translation>
+    </message>
+    <message>
+        <source>Two of clubs</source>
+        <translation>трефова двійка</translation>
+    </message>
+    <message>
+        <source>Two of hearts</source>
+        <translation>чирвова двійка</translation>
+    </message>
+    <message>
+        <source>Two of spades</source>
+        <translation>пікова двійка</translation>
+    </message>
+    <message>
+        <source>Three of diamonds</source>
+        <translation>бубнова трійка</translation>
+    </message>
+    <message>
+        <source>Three of clubs</source>
+        <translation>трефова трійка</translation>
+    </message>
+    <message>
+        <source>Three of hearts</source>
+        <translation>чирвова трійка</translation>
+    </message>
+    <message>
+        <source>Three of spades</source>
+        <translation>пікова трійка</translation>
+    </message>
+    <message>
+        <source>Four of diamonds</source>
+        <translation>бубнова четвірка</translation>
+    </message>
+    <message>
+        <source>Four of clubs</source>
+        <translation>трефова четвірка</translation>
+    </message>
+    <message>
+        <source>Four of hearts</source>
+        <translation>чирвова четвірка</translation>
+    </message>
+    <message>
+        <source>Four of spades</source>
+        <translation>пікова четвірка</translation>
+    </message>
+    <message>
+        <source>Five of diamonds</source>
+        <translation>бубнова п’ятірка</translation>
+    </message>
+    <message>
+        <source>Five of clubs</source>
+        <translation>трефова п’ятірка</translation>
+    </message>
+    <message>
+        <source>Five of hearts</source>
+        <translation>чирвова п’ятірка</translation>
+    </message>
+    <message>
+        <source>Five of spades</source>
+        <translation>пікова п’ятірка</translation>
+    </message>
+    <message>
+        <source>Six of diamonds</source>
+        <translation>бубнова шістка</translation>
+    </message>
+    <message>
+        <source>Six of clubs</source>
+        <translation>трефова шістка</translation>
+    </message>
+    <message>
+        <source>Six of hearts</source>
+        <translation>чирвова шістка</translation>
+    </message>
+    <message>
+        <source>Six of spades</source>
+        <translation>пікова шістка</translation>
     </message>
 </context>
 <context>
@@ -432,7 +532,7 @@ or if the player is out of money.</source>
     </message>
     <message numerus="yes">
         <source>%1 not marked: %n cards are marked already.</source>
-        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card.</extracomment>
+        <extracomment>Spoken when the player tries to mark one card too many: %1 is the card as named inside a sentence (context CardNameInSentence), so it is best not put first.</extracomment>
         <translation>
             <numerusform>Не позначено: %1. Уже позначена %n карта.</numerusform>
             <numerusform>Не позначено: %1. Уже позначені %n карти.</numerusform>
@@ -530,24 +630,24 @@ or if the player is out of money.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Hint: exchange %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Порада: на обмін — %1; виграш %2 на одиницю ставки.</translation>
+        <source>Hint: exchange %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is a list of cards as named inside a sentence (context CardNameInSentence), %2 what the turn gains on average, in money, for a player who follows the hint, with its sign, such as +0.55.</extracomment>
+        <translation>Порада (у середньому %2): на обмін — %1.</translation>
     </message>
     <message>
-        <source>Hint: raise to %1, gain %2 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 the expected gain per unit bet with its sign, such as +0.55.</extracomment>
-        <translation>Порада: підвищте ставку до %1; виграш %2 на одиницю ставки.</translation>
+        <source>Hint: raise to %1, gain %2 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the bet it advises, %2 what the turn gains on average, in money, with its sign, such as +4.95.</extracomment>
+        <translation>Порада: підвищте ставку до %1; у середньому %2.</translation>
     </message>
     <message>
-        <source>Hint: keep the bet, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as -0.12.</extracomment>
-        <translation>Порада: залиште ставку; виграш %1 на одиницю ставки.</translation>
+        <source>Hint: keep the bet, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, with its sign, such as -0.12.</extracomment>
+        <translation>Порада: залиште ставку; у середньому %1.</translation>
     </message>
     <message>
-        <source>Hint: keep all five, gain %1 per unit bet.</source>
-        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is the expected gain per unit bet with its sign, such as +0.05.</extracomment>
-        <translation>Порада: залиште всі п’ять карт; виграш %1 на одиницю ставки.</translation>
+        <source>Hint: keep all five, gain %1 on average.</source>
+        <extracomment>The hint, in the status bar (one line of about 70 letters) and spoken. %1 is what the turn gains on average, in money, for a player who then raises as the next hint advises, with its sign, such as +0.05.</extracomment>
+        <translation>Порада: залиште всі п’ять карт; у середньому %1.</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,8 @@ advise 2d 1c 2c 4d 2s
 advise 2d 1c 2c 4d 2s --gave 1c 4d --got 6s 6h
 advise 1d 2c 3h 4s 5d
 advise 1d 2c 3h 4s 6d --gave 1d --got 5c
+advise 1d 2c 3h 4s 6d --bet 5
+advise 3d 3c 5h 5s 5d --gave --got --bet 5
 advise 1d 1c 2h 2s 3d --gave 3d --got 4h
 advise 6d 6c 6h 6s 1d
 advise 3d 3c 5h 5s 5d --gave --got

@@ -17,4 +17,12 @@ TEST(CardNames, ValueAndSuitInWords) {
     EXPECT_EQ(CardName(value, suit), "") << value << "," << suit;
 }
 
+// The names inside a sentence are the window's keys for a language's own
+// forms: in English they read as the names do, card for card.
+TEST(CardNames, InASentenceTheSameEnglishWords) {
+  for (int value = 0; value <= 7; ++value)
+    for (int suit = 0; suit <= 5; ++suit)
+      EXPECT_EQ(CardNameInSentence(value, suit), CardName(value, suit)) << value << "," << suit;
+}
+
 } // namespace

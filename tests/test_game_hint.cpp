@@ -140,7 +140,7 @@ TEST_F(HintTest, ExchangeIsTheOneTheOddsToolRatesBestForAPlayerWhoRaises) {
     const std::string expected = ToolValues(best).empty() ? "Hint: keep all five, gain " : "Hint: exchange ";
     EXPECT_EQ(hint.toStdString().substr(0, expected.size()), expected) << hint.toStdString();
     EXPECT_EQ(NamedValues(hint, screen->FRules.FPlayerHand), ToolValues(best)) << hint.toStdString();
-    EXPECT_TRUE(hint.endsWith(QString::fromStdString(", gain " + GainText(gain) + " per unit bet.")))
+    EXPECT_TRUE(hint.endsWith(QString::fromStdString(", gain " + GainText(gain) + " on average.")))
         << hint.toStdString() << " against " << gain;
   }
 }
@@ -148,10 +148,32 @@ TEST_F(HintTest, ExchangeIsTheOneTheOddsToolRatesBestForAPlayerWhoRaises) {
 TEST_F(HintTest, ExchangeNamesTheCardsInWordsAndIgnoresTheDealersHand) {
   Reach(2);
   Table({2, 2, 3, 4, 5}, Rubbish);
-  EXPECT_EQ(AskHint(), "Hint: exchange Two of diamonds, gain +1.70 per unit bet.");
+  EXPECT_EQ(AskHint(), "Hint: exchange Two of diamonds, gain +1.70 on average.");
   Reach(2);
   Table({2, 2, 3, 4, 5}, {6, 6, 6, 1, 1});
-  EXPECT_EQ(AskHint(), "Hint: exchange Two of diamonds, gain +1.70 per unit bet.");
+  EXPECT_EQ(AskHint(), "Hint: exchange Two of diamonds, gain +1.70 on average.");
+}
+
+// The bet raised before the exchange reaches the hint: with Rubbish holding
+// the ace and the six, the ace goes alone at a bet of 1, and the ace, the two
+// and the six at a bet of 5, as the odds tool advises for that bet.
+TEST_F(HintTest, ExchangeCountsTheBetRaisedBeforeIt) {
+  for (const int raises : {0, 4}) {
+    SCOPED_TRACE(testing::Message() << raises << " raises");
+    Reach(2);
+    Table({1, 2, 3, 4, 6}, Rubbish);
+    for (int raise = 0; raise < raises; ++raise)
+      screen->ImageBetClick();
+    const QString hint = AskHint();
+    const std::string tool =
+        Advise(CardsText(PlayerCards()) + " --bet " + std::to_string(screen->FRules.FBet));
+    const std::string best = Match(tool, "\"with_raise\": \\{\"exchange\": \\[([^\\]]*)\\]");
+    EXPECT_EQ(ToolValues(best), (raises == 0 ? std::multiset<int>{1} : std::multiset<int>{1, 2, 6}));
+    EXPECT_EQ(NamedValues(hint, screen->FRules.FPlayerHand), ToolValues(best)) << hint.toStdString();
+    const double gain = std::stod(Match(tool, "\"with_raise\": .*?\"value_decimal\": ([-0-9.]+)"));
+    EXPECT_TRUE(hint.endsWith(QString::fromStdString(", gain " + GainText(gain) + " on average.")))
+        << hint.toStdString();
+  }
 }
 
 // After the exchange: the values dealt, the slots given up, the cards
@@ -206,10 +228,12 @@ TEST_F(HintTest, RaiseFollowsTheOddsToolAfterTheExchange) {
     const QString hint = AskHint();
     std::string arguments = CardsText(dealt) + " --gave" + CardsText(gave) + " --got" + CardsText(row.Got);
     const std::string tool = Advise(arguments);
-    const bool raise = Match(tool, "\"raise\": (true|false)") == "true" && screen->FRules.FBet < 5;
-    const double gain = std::stod(Match(tool, "\"ev_decimal\": ([-0-9.]+)"));
+    const bool raise = Match(tool, "\"raise\": (true|false)") == "true" && screen->FRules.FBet < MaxBet;
+    // The turn's gain: the tool's at a bet of 1 times the bet left on the table.
+    const double gain =
+        (raise ? MaxBet : screen->FRules.FBet) * std::stod(Match(tool, "\"ev_decimal\": ([-0-9.]+)"));
     EXPECT_EQ(hint.toStdString(), std::string(raise ? "Hint: raise to 5" : "Hint: keep the bet") + ", gain " +
-                                      GainText(gain) + " per unit bet.")
+                                      GainText(gain) + " on average.")
         << arguments;
     answers.insert(hint.toStdString().substr(0, hint.indexOf(',')));
   }
@@ -332,7 +356,7 @@ TEST_F(HintTest, WithoutAThreadTheHintIsWorkedOutAtOnce) {
   EXPECT_TRUE(Key(Qt::Key_H));
   EXPECT_EQ(asked, 1);
   Tick();
-  EXPECT_EQ(statuses, Names{"Hint: exchange Two of diamonds, gain +1.70 per unit bet."});
+  EXPECT_EQ(statuses, Names{"Hint: exchange Two of diamonds, gain +1.70 on average."});
   EXPECT_TRUE(screen->FHintJobs.empty());
 }
 
@@ -374,7 +398,7 @@ TEST_F(HintTest, AScreenThatGoesDoesNotWaitForItsHint) {
   screen->FWorkOutHint = [gate, released](const TFrameGame::THintQuestion& question) {
     gate->Started.set_value();
     released.wait_for(std::chrono::seconds(30));
-    const THint answer = ExchangeHint(question.Hand);
+    const THint answer = ExchangeHint(question.Hand, question.Bet);
     gate->Finished.set_value();
     return answer;
   };

@@ -483,16 +483,33 @@ TEST(OddsTool, StrategyCoversEveryHand) {
 }
 
 // A card must be a value 1..6 and a suit d, c, h or s, and no card may be
-// named twice; the cards given up come from the hand, as many as received.
-TEST(OddsTool, BadCardsAreUsageErrors) {
-  for (const char* arguments :
-       {"advise 3h 3s 5c 6d", "advise 3h 3s 5c 6d 7s", "advise 3h 3s 5c 6d 1x", "advise 3h 3s 5c 6d 10s",
-        "advise 3h 3s 5c 6d 3h", "advise 3h 3s 5c 6d 1s 2s", "advise 3h 3s 5c 6d 1s --gave 5c",
-        "advise 3h 3s 5c 6d 1s --gave 2c --got 2d", "advise 3h 3s 5c 6d 1s --gave 5c --got 3s",
-        "advise 3h 3s 5c 6d 1s --gave 5c --got 2d 2h", "advise 3h 3s 5c 6d 1s --gave 5c 5c --got 2d 2h",
-        "advise 3h 3s 5c 6d 1s --gave 5c --got 2d 2d",
-        "advise 3h 3s 5c 6d 1s --gave 3h 3s 5c 6d --got 1d 2d 4d 4h", "exact --strategy fold", "exact best",
-        "strategy --json"}) {
+// named twice; the cards given up come from the hand, as many as received;
+// a bet is one from 1 to 5, given once.
+TEST(OddsTool, BadCardsAndBetsAreUsageErrors) {
+  for (const char* arguments : {"advise 3h 3s 5c 6d",
+                                "advise 3h 3s 5c 6d 7s",
+                                "advise 3h 3s 5c 6d 1x",
+                                "advise 3h 3s 5c 6d 10s",
+                                "advise 3h 3s 5c 6d 3h",
+                                "advise 3h 3s 5c 6d 1s 2s",
+                                "advise 3h 3s 5c 6d 1s --gave 5c",
+                                "advise 3h 3s 5c 6d 1s --gave 2c --got 2d",
+                                "advise 3h 3s 5c 6d 1s --gave 5c --got 3s",
+                                "advise 3h 3s 5c 6d 1s --gave 5c --got 2d 2h",
+                                "advise 3h 3s 5c 6d 1s --gave 5c 5c --got 2d 2h",
+                                "advise 3h 3s 5c 6d 1s --gave 5c --got 2d 2d",
+                                "advise 3h 3s 5c 6d 1s --gave 3h 3s 5c 6d --got 1d 2d 4d 4h",
+                                "advise 3h 3s 5c 6d 1s --bet",
+                                "advise 3h 3s 5c 6d 1s --bet 0",
+                                "advise 3h 3s 5c 6d 1s --bet 6",
+                                "advise 3h 3s 5c 6d 1s --bet 15",
+                                "advise 3h 3s 5c 6d 1s --bet x",
+                                "advise 3h 3s 5c 6d 1s --bet 2 --bet 3",
+                                "advise 3h 3s 5c 6d 1s --bet 2 5c",
+                                "advise 3h 3s 5c 6d 1s --gave 5c --bet 2",
+                                "exact --strategy fold",
+                                "exact best",
+                                "strategy --json"}) {
     const TRun run = RunTool(arguments);
     EXPECT_EQ(run.Status, 2) << arguments;
     EXPECT_TRUE(run.Out.empty()) << arguments;

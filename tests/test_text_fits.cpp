@@ -161,22 +161,37 @@ TEST_F(TextFits, StatusBarPromptsAndHints) {
       ASSERT_FALSE(window->StatusPanel->text().isEmpty());
       ExpectShown(window->StatusPanel, "the prompt");
     }
-    // The longest hint: three cards with the longest names of the language,
-    // and the longest gain.
+    // The longest hints: the cards with the longest names of the language,
+    // and the longest gain. Up to two cards a hint is whole; with three it
+    // may be cut, but never so far that the gain is lost.
     std::vector<TCard> cards;
     for (std::uint8_t suit = 1; suit <= 4; ++suit)
       for (std::uint8_t value = 1; value <= 6; ++value)
         cards.push_back({suit, value, false});
     const QFontMetrics metrics(window->StatusPanel->font());
     std::sort(cards.begin(), cards.end(), [&metrics](const TCard& a, const TCard& b) {
-      return metrics.horizontalAdvance(TGameWords::Card(a)) > metrics.horizontalAdvance(TGameWords::Card(b));
+      return metrics.horizontalAdvance(TGameWords::CardInSentence(a)) >
+             metrics.horizontalAdvance(TGameWords::CardInSentence(b));
     });
-    cards.resize(3);
-    for (const THintPlay play :
-         {THintPlay::Exchange, THintPlay::Raise, THintPlay::KeepBet, THintPlay::KeepAll}) {
-      game.ShowHint(TGameWords::Hint({play, cards, -155}));
-      ExpectShown(window->StatusPanel, "a hint");
-    }
+    const std::int32_t longestGain = -155;
+    const QString gain = TGameWords::Gain(longestGain);
+    auto* status = qobject_cast<TFittedLabel*>(window->StatusPanel);
+    ASSERT_NE(status, nullptr);
+    for (const std::size_t count : {1u, 2u, 3u})
+      for (const THintPlay play :
+           {THintPlay::Exchange, THintPlay::Raise, THintPlay::KeepBet, THintPlay::KeepAll}) {
+        SCOPED_TRACE(count);
+        game.ShowHint(TGameWords::Hint({play, {cards.begin(), cards.begin() + count}, longestGain}));
+        ExpectShown(window->StatusPanel, "a hint");
+        if (language == QLatin1String("xx"))
+          continue;
+        const QString whole = window->StatusPanel->text();
+        if (count < 3 || play != THintPlay::Exchange)
+          EXPECT_EQ(status->ShownText().toStdString(), whole.toStdString())
+              << "a hint of up to two cards is whole";
+        else
+          EXPECT_TRUE(status->ShownText().contains(gain)) << status->ShownText().toStdString();
+      }
   });
 }
 

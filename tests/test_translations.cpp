@@ -6,6 +6,7 @@
 
 #include "app/Screen.h"
 #include "game/GameAnnouncer.h"
+#include "game/GameWords.h"
 #include "game/ScreenGame.h"
 #include "screens/ScreenAbout.h"
 #include "screens/ScreenFrame.h"
@@ -323,6 +324,104 @@ bool HasEnglish(QString text) {
     text.remove(QLatin1String(same));
   static const QRegularExpression plainWord(QStringLiteral("[A-Za-z]{2,}"));
   return text.contains(plainWord);
+}
+
+// The game in one language, its clocks stopped, with what it says recorded.
+struct SpokenTest : TranslationTest {
+  std::unique_ptr<TFormScreen> window;
+  TFrameGame* game = nullptr;
+  QStringList said;
+
+  void Open(const char* language) {
+    window.reset();
+    said.clear();
+    TTranslations::Install(Application(), {QLatin1String(language)});
+    window = std::make_unique<TFormScreen>();
+    game = window->FrameGame;
+    game->Timer->stop();
+    game->FFindData = [] { return QString(); };
+    game->FPause = [](int) {};
+    game->FMessage = [](const QString&) {};
+    game->FAnnouncer->FSay = [this](const QString& text) { said << text; };
+  }
+  void TearDown() override {
+    window.reset();
+    TranslationTest::TearDown();
+  }
+};
+
+// Inside a sentence a card reads as the sentence needs it, in the hint's
+// list as in the spoken refusal of a fourth mark: in small letters, with the
+// article of the Romance languages and Dutch, and after a dash in Polish.
+// English reads as it always has.
+TEST_F(SpokenTest, CardsInsideASentenceReadAsPartOfIt) {
+  const struct {
+    const char* Language;
+    const char* Hint;
+    const char* NotMarked;
+  } cases[] = {
+      {"en", "Hint: exchange Ace of diamonds, Two of clubs and Six of diamonds, gain -1.29 on average.",
+       "Ace of hearts not marked: 3 cards are marked already."},
+      {"fr",
+       "Conseil\u00a0: échangez l’as de carreau, le deux de trèfle et le six de carreau, gain moyen -1,29.",
+       "Impossible de marquer l’as de cœur\u00a0: déjà 3 cartes marquées."},
+      {"es",
+       "Pista: ganancia media de -1,29 si cambias el as de diamantes, el dos de tréboles y el seis de "
+       "diamantes.",
+       "No puedes marcar el as de corazones: ya hay 3 cartas marcadas."},
+      {"it", "Consiglio: cambia l’asso di quadri, il due di fiori e il sei di quadri, guadagno medio -1,29.",
+       "Non puoi segnare l’asso di cuori: hai già segnato 3 carte."},
+      {"pt_BR", "Dica: troque o ás de ouros, o dois de paus e o seis de ouros, ganho médio de -1,29.",
+       "Não dá para marcar o ás de copas: já há 3 cartas marcadas."},
+      {"nl", "Tip: ruil de ruitenaas, de klaveren twee en de ruiten zes, gemiddelde winst -1,29.",
+       "Kan de hartenaas niet markeren: er zijn al 3 kaarten gemarkeerd."},
+      {"pl", "Rada: do wymiany – as karo, dwójka trefl i szóstka karo; średni zysk -1,29.",
+       "Nie można zaznaczyć: as kier. Zaznaczone są już 3 karty."},
+      {"tr", "İpucu: karo ası, sinek ikilisi ve karo altılısı değişsin, ortalama kazanç -1,29.",
+       "İşaretlenmedi: kupa ası. Zaten 3 kart işaretli."},
+      {"ru", "Совет (в среднем -1,29): на обмен — бубновый туз, трефовая двойка и бубновая шестёрка.",
+       "Не отмечено: червовый туз. Уже отмечены 3 карты."},
+      {"uk", "Порада (у середньому -1,29): на обмін — бубновий туз, трефова двійка та бубнова шістка.",
+       "Не позначено: чирвовий туз. Уже позначені 3 карти."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Language);
+    Open(c.Language);
+    const THint hint{THintPlay::Exchange, {{1, 1, false}, {2, 2, false}, {1, 6, false}}, -129};
+    EXPECT_EQ(TGameWords::Hint(hint), QString::fromUtf8(c.Hint));
+    // Three cards marked, and a press on the ace of hearts in the fourth slot.
+    for (int slot = 1; slot <= HandSize; ++slot)
+      game->FRules.FPlayerHand[slot] = TCard{static_cast<std::uint8_t>(slot == 4 ? 3 : 2),
+                                             static_cast<std::uint8_t>(slot == 4 ? 1 : slot + 1), slot < 4};
+    game->FAnnouncer->Marked(4, false);
+    game->FAnnouncer->Flush();
+    EXPECT_EQ(said, QStringList{QString::fromUtf8(c.NotMarked)});
+  }
+}
+
+// Arabic writes its numbers with its own digits: every number of a sentence
+// alike, those of the hint as those of the money, the bet and the places.
+TEST_F(SpokenTest, ArabicWritesEveryNumberWithItsOwnDigits) {
+  const QRegularExpression western(QStringLiteral("[0-9]"));
+  Open("ar");
+  const QString raise = TGameWords::Hint({THintPlay::Raise, {}, 495});
+  EXPECT_TRUE(raise.contains(QStringLiteral("٥")) && raise.contains(QStringLiteral("٤٫٩٥")))
+      << raise.toStdString();
+  game->FRules.FMoney = -4;
+  game->FRules.FBank = 107;
+  game->FRules.FBet = 3;
+  game->FAnnouncer->NewGame();
+  game->FAnnouncer->BetRaised();
+  game->FAnnouncer->BetAtMost();
+  THand dealt = game->FRules.FPlayerHand;
+  dealt[2].Selected = true;
+  game->FRules.FPlayerHand[2] = TCard{4, 6, false};
+  game->FAnnouncer->Exchanged(dealt);
+  game->FAnnouncer->Flush();
+  const QString spoken = said.join(QLatin1Char(' ')) + raise + game->FAnnouncer->WhereAmI();
+  EXPECT_FALSE(spoken.contains(western)) << spoken.toStdString();
+  for (const char* digits : {"١٠٧", "٣", "٢"})
+    EXPECT_TRUE(spoken.contains(QString::fromUtf8(digits))) << digits << " in " << spoken.toStdString();
 }
 
 struct PseudoTest : TranslationTest {

@@ -43,7 +43,7 @@ bool Contains(const std::vector<TCardArg>& cards, const TCard& card) {
   return std::any_of(cards.begin(), cards.end(), [&](const TCardArg& c) { return SameCard(c.Card, card); });
 }
 
-int CardError(const char* what, const std::string& text) {
+int ArgumentError(const char* what, const std::string& text) {
   std::fprintf(stderr, "druvelo-odds: %s: %s\n", what, text.c_str());
   return ExitUsage;
 }
@@ -54,9 +54,9 @@ int ReadCards(char** first, char** last, std::vector<TCardArg>& cards) {
   for (char** arg = first; arg != last; ++arg) {
     TCardArg card{{}, *arg};
     if (!ParseCard(card.Text, card.Card))
-      return CardError("not a card (a value 1 to 6 and a suit d, c, h or s, as in 3h)", card.Text);
+      return ArgumentError("not a card (a value 1 to 6 and a suit d, c, h or s, as in 3h)", card.Text);
     if (Contains(cards, card.Card))
-      return CardError("repeated card", card.Text);
+      return ArgumentError("repeated card", card.Text);
     cards.push_back(card);
   }
   return 0;
@@ -104,9 +104,11 @@ std::string ValuesText(const TValueCounts& counts) {
   return text;
 }
 
-// The player's answer for one hand: every exchange of up to three cards,
-// best first; ties keep the order of fewer cards first, then slot order.
-int Advise(const std::vector<TCardArg>& hand) {
+// The player's answer for one hand, with `bet` placed before the exchange:
+// every exchange of up to three cards, best first at a bet of 1; ties keep
+// the order of fewer cards first, then slot order. The best with the raise
+// to come is the one for the bet placed.
+int Advise(const std::vector<TCardArg>& hand, std::int32_t bet) {
   struct TChoice {
     std::vector<TCardArg> Gave;
     mpq_class Ev, RaiseValue;
@@ -116,7 +118,7 @@ int Advise(const std::vector<TCardArg>& hand) {
   THand dealt;
   for (int slot = 1; slot <= HandSize; ++slot)
     dealt[slot] = hand[slot - 1].Card;
-  const std::vector<TExchangeChoice> exchanges = exact.Exchanges(dealt);
+  const std::vector<TExchangeChoice> exchanges = exact.Exchanges(dealt, bet);
   std::vector<TChoice> choices;
   for (const TExchangeChoice& exchange : exchanges) {
     TChoice choice{{}, exchange.Ev, exchange.RaiseValue};
@@ -147,15 +149,16 @@ int Advise(const std::vector<TCardArg>& hand) {
 }
 
 // The second chance to raise: the player knows its first five cards and
-// the ones it received, and none of them can be the dealer's.
+// the ones it received, and none of them can be the dealer's. A bet at 5
+// already cannot be raised.
 int AdviseAfterExchange(const std::vector<TCardArg>& hand, const std::vector<TCardArg>& gave,
-                        const std::vector<TCardArg>& got) {
+                        const std::vector<TCardArg>& got, std::int32_t bet) {
   for (const TCardArg& card : gave)
     if (!Contains(hand, card.Card))
-      return CardError("a card given up is not in the hand", card.Text);
+      return ArgumentError("a card given up is not in the hand", card.Text);
   for (const TCardArg& card : got)
     if (Contains(hand, card.Card))
-      return CardError("a card received was already in the hand", card.Text);
+      return ArgumentError("a card received was already in the hand", card.Text);
   if (gave.size() != got.size() || gave.size() > MaxMarks) {
     std::fputs("druvelo-odds: give up at most three cards and receive as many as given up\n", stderr);
     return ExitUsage;
@@ -172,7 +175,7 @@ int AdviseAfterExchange(const std::vector<TCardArg>& hand, const std::vector<TCa
   PrintCardList(finalHand);
   std::printf(", \"category\": \"%s\", ", RankName(exact.Rank(CountsOf(finalHand))));
   PrintFraction("ev", ev);
-  std::printf(", \"raise\": %s}\n", ev > 0 ? "true" : "false");
+  std::printf(", \"raise\": %s}\n", BetPlayed(bet, ev > 0) > bet ? "true" : "false");
   return 0;
 }
 
@@ -274,15 +277,25 @@ int AdviseCommand(int argc, char** argv) {
   std::vector<TCardArg> hand;
   if (const int status = ReadCards(argv + 2, argv + 2 + HandSize, hand))
     return status;
-  if (argc == 2 + HandSize)
-    return Advise(hand);
-  // --gave CARD... --got CARD..., in either order, each exactly once.
+  // --bet N anywhere after the cards, at most once; --gave CARD... --got
+  // CARD..., in either order, each exactly once.
+  std::int32_t bet = 1;
+  bool sawBet = false, sawGave = false, sawGot = false;
   std::vector<TCardArg> gave, got;
   std::vector<TCardArg>* list = nullptr;
-  bool sawGave = false, sawGot = false;
   for (int i = 2 + HandSize; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--gave" && !sawGave) {
+    if (arg == "--bet" && !sawBet) {
+      if (i + 1 == argc)
+        return Usage();
+      sawBet = true;
+      const std::string_view value = argv[++i];
+      // The bet a turn can stand at before its second chance to raise.
+      if (value.size() != 1 || value[0] < '1' || value[0] > '0' + MaxBet)
+        return ArgumentError("not a bet (1 to 5)", std::string(value));
+      bet = value[0] - '0';
+      list = nullptr;
+    } else if (arg == "--gave" && !sawGave) {
       list = &gave;
       sawGave = true;
     } else if (arg == "--got" && !sawGot) {
@@ -300,9 +313,11 @@ int AdviseCommand(int argc, char** argv) {
       list->push_back(check.back());
     }
   }
+  if (!sawGave && !sawGot)
+    return Advise(hand, bet);
   if (!sawGave || !sawGot)
     return Usage();
-  return AdviseAfterExchange(hand, gave, got);
+  return AdviseAfterExchange(hand, gave, got, bet);
 }
 
 int StrategyCommand(int argc, char** argv) {

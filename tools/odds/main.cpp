@@ -4,7 +4,7 @@
 //   druvelo-odds hands
 //   druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]
 //   druvelo-odds exact [--strategy stand|dealer|best]
-//   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]
+//   druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...] [--bet N]
 //   druvelo-odds strategy [--text]
 
 #include "engine/Headless.h"
@@ -26,7 +26,7 @@ constexpr char UsageText[] =
     "usage: druvelo-odds hands\n"
     "       druvelo-odds simulate --turns N [--seed S] [--strategy stand|dealer|best] [--raise]\n"
     "       druvelo-odds exact [--strategy stand|dealer|best]\n"
-    "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...]\n"
+    "       druvelo-odds advise CARD CARD CARD CARD CARD [--gave CARD... --got CARD...] [--bet N]\n"
     "       druvelo-odds strategy [--text]\n"
     "A card is a value 1 to 6 and a suit d, c, h or s, as in 3h.\n";
 
