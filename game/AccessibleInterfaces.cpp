@@ -61,7 +61,8 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
     QPointer<TFrameGame> owner(game);
     return new TAccessibleText(widget, QAccessible::StaticText, [owner] {
       //: What the screen reader reads for the bet shown on the table.
-      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1").arg(TGameWords::Number(owner->FRules.FBet))
+      return owner ? QCoreApplication::translate("TGameAccessibility", "Bet: %1")
+                         .arg(TGameWords::Number(owner->FRules.FBet))
                    : QString();
     });
   }
