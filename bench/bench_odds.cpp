@@ -7,6 +7,9 @@
 
 namespace {
 
+// The player keeps the bet as it stands after the exchange.
+const auto KeepTheBet = [](const THand&, const THand&, std::int32_t bet) { return bet; };
+
 constexpr int SimulatedTurns = 100000;
 
 void ExactTurn(benchmark::State& state) {
@@ -37,7 +40,7 @@ void SimulateTurns(benchmark::State& state) {
   for (auto _ : state) {
     for (int turn = 0; turn < SimulatedTurns; ++turn) {
       rules.FBet = 1;
-      PlayTurn(rules, TRules::SinglesToMark);
+      PlayTurn(rules, TRules::SinglesToMark, KeepTheBet);
     }
     benchmark::DoNotOptimize(rules.FMoney);
   }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The player keeps the bet as it stands after the exchange.
+const auto KeepTheBet = [](const THand&, const THand&, std::int32_t bet) { return bet; };
+
 std::vector<THand> AllHands() {
   std::vector<THand> hands;
   ForEveryHand([&hands](const THand& hand) { hands.push_back(hand); });
@@ -33,7 +36,7 @@ void WholeTurn(benchmark::State& state) {
   rules.FSeedSource = [&seed] { return seed++; };
   rules.FBet = 1;
   for (auto _ : state) {
-    PlayTurn(rules, TRules::SinglesToMark);
+    PlayTurn(rules, TRules::SinglesToMark, KeepTheBet);
     benchmark::DoNotOptimize(rules.FMoney);
   }
   state.SetItemsProcessed(state.iterations());

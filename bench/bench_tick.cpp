@@ -5,6 +5,7 @@
 #include "game/ScreenGame.h"
 #include "game/ScreenGameControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,12 @@ namespace {
 
 constexpr double BudgetMs = 20.0;
 
+// With state.range(0) set, a screen reader listens, as Qt's bridge does
+// once one is on: the table's accessibility is then kept current each tick.
 void GameTick(benchmark::State& state) {
   TFrameGame screen(nullptr);
+  // Turned on once the game is there to hear of it, as a bridge would be.
+  QAccessible::setActive(state.range(0) != 0);
   screen.Timer->stop();
   screen.FPause = [](int) {};
   screen.FMessage = [](const QString&) {};
@@ -49,8 +54,15 @@ void GameTick(benchmark::State& state) {
   state.counters["budget_pct"] = 100.0 * median / BudgetMs;
   state.counters["p99_ms"] = ticks.empty() ? 0.0 : ticks[ticks.size() * 99 / 100];
   state.counters["paints_per_tick"] = ticks.empty() ? 0.0 : double(paints) / double(ticks.size());
+  QAccessible::setActive(false);
 }
-BENCHMARK(GameTick)->UseManualTime()->Iterations(3200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTick)
+    ->ArgName("listened")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3200)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,12 +1,11 @@
 #include "engine/CardNames.h"
+#include "engine/Rules.h"
 #include "engine/Translatable.h"
 
 namespace {
 
 // Each card's name is one text, so that a language can inflect the value
 // with the suit. The picture marks value 1 with the letter A.
-constexpr int ValueCount = 6;
-constexpr int SuitCount = 4;
 const char* const Names[ValueCount][SuitCount] = {
     {
         //: A card standing alone or opening a sentence, shown and spoken: the table, "Your cards: ...",

@@ -12,7 +12,6 @@
 
 // Every hand of five out of the 24 cards, once each.
 template <class TVisit> void ForEveryHand(TVisit&& visit) {
-  constexpr int DeckSize = SuitCount * ValueCount;
   THand hand;
   int pick[HandSize];
   auto card = [](int index) {
@@ -65,8 +64,4 @@ template <class TChoose, class TRaise> void PlayTurn(TRules& rules, TChoose&& ch
   rules.DealerChoose();
   rules.DealerDraw();
   rules.RankAndSettle();
-}
-
-template <class TChoose> void PlayTurn(TRules& rules, TChoose&& choose) {
-  PlayTurn(rules, choose, [](const THand&, const THand&, std::int32_t bet) { return bet; });
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int DeckSize = SuitCount * ValueCount;
 constexpr int UnseenAtDeal = DeckSize - HandSize;
 constexpr int CodeBase = SuitCount + 1;
 constexpr int CodeCount = CodeBase * CodeBase * CodeBase * CodeBase * CodeBase * CodeBase;
@@ -128,7 +127,7 @@ TValueCounts SeenCounts(const THand& dealt, const THand& final) {
   TValueCounts seen = CountsOf(dealt);
   for (const TCard& card : final.Cards)
     if (std::none_of(dealt.Cards.begin(), dealt.Cards.end(),
-                     [&](const TCard& c) { return c.Suit == card.Suit && c.Value == card.Value; }))
+                     [&](const TCard& c) { return SameCard(c, card); }))
       ++seen[card.Value - 1];
   return seen;
 }

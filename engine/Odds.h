@@ -97,9 +97,10 @@ public:
   // to fewer cards given up, then to lower values.
   TValueCounts BestGave(const TValueCounts& hand, bool raising);
   // Every exchange of up to three cards of a dealt hand, fewer cards first,
-  // then in slot order, valued for a player who has placed `bet` before the
-  // exchange; and the one worth most to a player who raises when that
-  // gains, the first of that order among equals.
+  // then in the order of their bitmasks (slot 1 the lowest bit), valued for a
+  // player who has placed `bet` before the exchange; and the one worth most
+  // to a player who raises when that gains, the first of that order among
+  // equals.
   std::vector<TExchangeChoice> Exchanges(const THand& hand, std::int32_t bet);
   static const TExchangeChoice& BestWithRaise(const std::vector<TExchangeChoice>& choices);
   // Every exchange the dealer's rule would make of this hand, over the 120

@@ -73,15 +73,19 @@ void TRules::Deal() {
   }
 }
 
-void TRules::ToggleCard(TSide side, int slot) {
-  THand& hand = HandOf(side);
+int MarkedCount(const THand& hand) {
   int marked = 0;
   for (const TCard& card : hand.Cards)
     marked += card.Selected;
+  return marked;
+}
+
+void TRules::ToggleCard(TSide side, int slot) {
+  THand& hand = HandOf(side);
   TCard& card = hand[slot];
   if (card.Selected)
     card.Selected = false;
-  else if (marked < MaxMarks)
+  else if (MarkedCount(hand) < MaxMarks)
     card.Selected = true;
 }
 

@@ -17,12 +17,19 @@ struct TCard {
   bool Selected = false;
 };
 
+// The same card: its suit and value, whether or not it is marked.
+constexpr bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Value == b.Value; }
+
 constexpr int SuitCount = 4;
 constexpr int ValueCount = 6;
+constexpr int DeckSize = SuitCount * ValueCount;
 constexpr int HandSize = 5;
 constexpr int MaxMarks = 3;
 // The highest a turn's bet can reach.
 constexpr std::int32_t MaxBet = 5;
+// A game starts with this much money against the bank.
+constexpr std::int32_t StartMoney = 10;
+constexpr std::int32_t StartBank = 100;
 
 // The category of a hand; a higher number is a better hand, 0 is not ranked.
 using THandRank = std::uint8_t;
@@ -45,6 +52,9 @@ struct THand {
   TCard& operator[](int slot) { return Cards[slot - 1]; }
   const TCard& operator[](int slot) const { return Cards[slot - 1]; }
 };
+
+// How many of a hand's cards are marked to be exchanged.
+int MarkedCount(const THand& hand);
 
 enum class TSide { Player, Dealer };
 

@@ -4,7 +4,8 @@
 #include "game/ScreenGame.h"
 
 // A text of the status bar is a phrase; spoken it ends as a sentence does,
-// unless it ends in a full stop or an exclamation mark of its own script.
+// unless its last letter is a punctuation mark already: a full stop, an
+// exclamation or question mark, a colon or an ellipsis, of any script.
 QString TGameAnnouncer::AsSentence(const QString& text) {
   if (!text.isEmpty() && text.back().category() == QChar::Punctuation_Other)
     return text;
@@ -77,9 +78,7 @@ void TGameAnnouncer::Exchanged(const THand& dealt) {
 }
 
 void TGameAnnouncer::DealerExchanges() {
-  int marked = 0;
-  for (const TCard& card : FGame.FRules.FDealerHand.Cards)
-    marked += card.Selected;
+  const int marked = MarkedCount(FGame.FRules.FDealerHand);
   if (marked == 0)
     //: Spoken when the dealer gives up no card.
     Add(tr("The dealer keeps his cards."));

@@ -1,8 +1,9 @@
 // The turn sequencer of the game screen: the tick, the phases of a turn and
-// what the player's Bet and Accept do to them. The table view, its controls
-// and the player's presses are in ScreenGameView.cpp, the keys in
-// ScreenGameKeys.cpp, the hint in ScreenGameHint.cpp, and the sounds and the
-// search for data.dat in ScreenGameSound.cpp.
+// what the player's Bet and Accept do to them. The table's controls and the
+// player's presses are in ScreenGameView.cpp, its painting in
+// TablePainter.cpp, the keys in ScreenGameKeys.cpp, the hint in
+// ScreenGameHint.cpp, and the sounds and the search for data.dat in
+// ScreenGameSound.cpp.
 
 #include "game/ScreenGame.h"
 #include "archive/Resources.h"
@@ -16,10 +17,6 @@
 #include <QThread>
 
 namespace {
-
-// A game starts with this much money against the bank.
-constexpr std::int32_t StartMoney = 10;
-constexpr std::int32_t StartBank = 100;
 
 // The ticks at which the phases act.
 constexpr int ShuffleTick = 1;

@@ -7,11 +7,11 @@
 
 #include "engine/Hint.h"
 #include "engine/Rules.h"
+#include "game/TablePainter.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenFrame.h"
 #include "sound/AudioDevice.h"
 
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -19,7 +19,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -60,7 +59,8 @@ class TFrameGame : public TFrameScreen {
   Q_OBJECT
 
 public:
-  static constexpr int CardPictureCount = 25;
+  // The back, then every face.
+  static constexpr int CardPictureCount = 1 + DeckSize;
   // The dealing fans out the player's backs, then the dealer's, each row
   // over this many ticks.
   static constexpr int DealSpreadTicks = 28;
@@ -160,28 +160,19 @@ public:
   QWidget* PanelScreen;
   TPaintBox* PaintBoxScreen;
   QLabel* LabelWinLose;
-  TImage* ImageSlots;
-  TImage* ImageTools;
-  TImage* ImageAccept;
-  TImage* ImageBet;
   TPaintBox* PaintBoxBet;
   TPaintBox* PaintBoxAcceptButton;
   TPaintBox* PaintBoxBetButton;
   QWidget* PanelSide;
-  TImage* ImageBank;
   QLabel* LabelBank;
   QLabel* LabelScore;
-  TImage* ImageScore;
   TImage* Image1;
-  TImage* Image2;
   // Index 0 is the back, (suit - 1) * 6 + value the face of a card.
   std::array<TLazyPicture, CardPictureCount> ImagesDeck;
 
   std::uint8_t FPhase = 0;
   std::int32_t FPhaseTicks = 0;
   TRules FRules;
-  // Empty once the sounds are decoded: they keep nothing of its buffer.
-  std::unique_ptr<TResources> FResources;
   Mix_Chunk* FSoundBet = nullptr;
   Mix_Chunk* FSoundSelect = nullptr;
   Mix_Chunk* FSoundShuffle = nullptr;
@@ -202,10 +193,6 @@ public:
   // Tells a screen reader of the changes that the painting shows, and says
   // what happens on the table in words.
   std::unique_ptr<TGameAccessibility> FAccessibility;
-  // The hand as the player's exchange took it, its given-up cards marked.
-  THand FPlayerDealt;
-  // Counts the phases begun, so that a hint knows which one it answers.
-  std::uint32_t FPhaseSerial = 0;
   // The answer of a hint being worked out, for the phase it answers. The
   // thread that works it out owns the other end: a screen that goes drops
   // the answer without waiting for it.
@@ -214,8 +201,6 @@ public:
     std::future<THint> Answer;
   };
   std::vector<THintJob> FHintJobs;
-  // Ticks left of the hint on show; 0 while the prompt is shown.
-  int FHintTicks = 0;
   std::unique_ptr<TGameAnnouncer> FAnnouncer;
 
   // What the screen asks of its surroundings. The main window sets the
@@ -244,6 +229,28 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private:
+  // The painter reads the pictures and the state it paints.
+  friend class TTablePainter;
+
+  // The tool strip, the side panel's pictures, and the hidden holders of
+  // the pictures the table is painted with.
+  TImage* ImageSlots;
+  TImage* ImageTools;
+  TImage* ImageAccept;
+  TImage* ImageBet;
+  TImage* ImageBank;
+  TImage* ImageScore;
+  TImage* Image2;
+  // Empty once the sounds are decoded: they keep nothing of its buffer.
+  std::unique_ptr<TResources> FResources;
+  // The hand as the player's exchange took it, its given-up cards marked.
+  THand FPlayerDealt;
+  // Counts the phases begun, so that a hint knows which one it answers.
+  std::uint32_t FPhaseSerial = 0;
+  // Ticks left of the hint on show; 0 while the prompt is shown.
+  int FHintTicks = 0;
+  TTablePainter FPainter{*this};
+
   void CreateControls();
   void SetUpPanels();
   void WordButtons();
@@ -252,12 +259,10 @@ private:
   void ShowMoney();
   void ShowLabelWinLose();
   void RepaintTable();
-  void DrawName(QPainter& canvas, int x, int y, THandRank rank);
   void StartSound(Mix_Chunk* TFrameGame::*sound);
   void SetVolumes();
   void KeepSoundPlaying();
   void ClickButton(TPaintBox* box);
-  void DrawFocusRing(QPainter& canvas, QRect around);
   void TellAccessibility();
   void SetUpHint();
   void TickHint();

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAccessibleEvent;
 class QAccessibleInterface;
@@ -34,7 +36,13 @@ public:
   // them without their own interfaces.
   explicit TGameAccessibility(TFrameGame& game);
 
+  // Tells a screen reader what changed on the table since it was last read.
+  // The table is read again only when what its names and states are made of
+  // has changed, not on every tick.
   void Update();
+  // How many times the table's names and states have been read: a count for
+  // tests, which show that a quiet table is not read again.
+  int TableReadings() const { return FReadings; }
   // Tab moved the keyboard's focus: the screen reader follows it.
   void FocusMoved();
   // Says a sentence without moving the focus. Away from the table (in the
@@ -49,12 +57,29 @@ public:
   std::function<void(QAccessibleEvent&)> FTell;
 
 private:
+  // What the table's names and states are made of: the phase (and, in the
+  // dealing, whether the dealer's backs are out), each card with its mark,
+  // the two hands' names and the bet. Cards are packed, one byte each.
+  struct TTableState {
+    std::uint8_t Phase = 0;
+    bool DealerBacksOut = false;
+    std::array<std::uint8_t, 2 * HandSize> Cards{};
+    THandRank DealerRank = RankNone;
+    THandRank PlayerRank = RankNone;
+    std::int32_t Bet = 0;
+    bool operator==(const TTableState&) const = default;
+  };
+  TTableState TableState() const;
+  void TellTable();
   void Tell(QAccessibleEvent&& event) { FTell(event); }
 
   TFrameGame& FGame;
   std::array<QString, TableChildren> FNames;
   std::array<bool, TableChildren> FChecked{};
   QString FBet;
+  // What the table was made of when it was last read; none before the first.
+  std::optional<TTableState> FRead;
+  int FReadings = 0;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Said away from the table, and not yet said.
   QString FUnsaid;

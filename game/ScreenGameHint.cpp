@@ -23,7 +23,11 @@ THint EngineHint(const TFrameGame::THintQuestion& question) {
 }
 
 // Nothing waits for the thread: the screen may go while it works, and its
-// answer then goes nowhere.
+// answer then goes nowhere. The thread may even outlive main(), working on
+// while the program's static objects are destroyed. That is safe because the
+// work holds only its own copies (the question, the promise, a plain
+// function) and the engine keeps no static state that is built or destroyed
+// at run time, only constant tables: test_engine_statics holds it to that.
 bool RunDetached(std::function<void()> work) {
   try {
     std::thread(std::move(work)).detach();

@@ -8,61 +8,38 @@
 #include "game/ScreenGame.h"
 #include "game/ScreenGameAccessible.h"
 #include "game/ScreenGameControls.h"
+#include "game/TableKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
-
-struct TKeyBinding {
-  int Key;
-  int Target;
-};
-
-// Keys that press one thing whatever has the keyboard's focus. Enter and
-// Space press the focused thing instead once Tab has given one the focus.
-const TKeyBinding KeyBindings[] = {
-    {Qt::Key_1, 1},
-    {Qt::Key_2, 2},
-    {Qt::Key_3, 3},
-    {Qt::Key_4, 4},
-    {Qt::Key_5, 5},
-    {Qt::Key_B, TargetBet},
-    {Qt::Key_Return, TargetAccept},
-    {Qt::Key_Enter, TargetAccept},
-    {Qt::Key_Space, TargetAccept},
-    {Qt::Key_H, TargetHint},
-};
 
 constexpr int TargetCount = TargetAccept;
 constexpr int Forward = 1;
 constexpr int Backward = -1;
 
-bool PressesFocused(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
-
 } // namespace
 
-// Keys with Ctrl, Alt or Meta belong to the menus and the desktop. A key
-// held down presses once, as a held mouse button does.
+// Keys that press one thing whatever has the keyboard's focus; Enter and
+// Space press the focused thing instead once Tab has given one the focus.
+// What a key means on the player's layout is TableKeyOf's to say. A key held
+// down presses once, as a held mouse button does.
 bool TFrameGame::FrameKeyDown(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (event.key() == Qt::Key_Backtab || (event.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
-    MoveKeyFocus(Backward);
-    return true;
+  const TTableKey key = TableKeyOf(event, QGuiApplication::platformName());
+  int target = CardOf(key);
+  switch (key) {
+  case TTableKey::None: return false;
+  case TTableKey::FocusNext: MoveKeyFocus(Forward); return true;
+  case TTableKey::FocusBack: MoveKeyFocus(Backward); return true;
+  case TTableKey::Bet: target = TargetBet; break;
+  case TTableKey::Hint: target = TargetHint; break;
+  case TTableKey::Accept: target = FKeyFocus != TargetNone ? FKeyFocus : TargetAccept; break;
+  default: break;
   }
-  if (modifiers != Qt::NoModifier)
-    return false;
-  if (event.key() == Qt::Key_Tab) {
-    MoveKeyFocus(Forward);
-    return true;
-  }
-  for (const TKeyBinding& binding : KeyBindings) {
-    if (binding.Key != event.key())
-      continue;
-    if (!event.isAutoRepeat())
-      PressTarget(PressesFocused(event.key()) && FKeyFocus != TargetNone ? FKeyFocus : binding.Target);
-    return true;
-  }
-  return false;
+  if (!event.isAutoRepeat())
+    PressTarget(target);
+  return true;
 }
 
 // A card gets a press on the middle of its place; a button gets a whole

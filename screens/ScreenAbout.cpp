@@ -31,8 +31,6 @@ const char* const AboutParagraphs[] = {
 
 } // namespace
 
-const QStringList TFrameAbout::AboutLines = SourceLines(AboutParagraphs);
-
 QString TFrameAbout::AboutText() { return TranslatedParagraphs("TFrameAbout", AboutParagraphs); }
 
 TFrameAbout::TFrameAbout(QWidget* parent)

@@ -22,8 +22,7 @@ public:
   QLabel* Image1;
   TMemo* MemoText;
 
-  // The credits in English, one entry a line, and as the player reads them.
-  static const QStringList AboutLines;
+  // The credits as the player reads them.
   static QString AboutText();
 
 private:

@@ -268,16 +268,6 @@ void FitMemoHeight(QPlainTextEdit* memo, int smallestPx) {
     memo->setFont(font);
 }
 
-QStringList SourceLines(std::span<const char* const> paragraphs) {
-  QStringList lines;
-  for (const char* paragraph : paragraphs) {
-    if (!lines.isEmpty())
-      lines << QString();
-    lines << QString::fromLatin1(paragraph).split(QLatin1Char('\n'));
-  }
-  return lines;
-}
-
 QString TranslatedParagraphs(const char* context, std::span<const char* const> paragraphs) {
   QStringList translated;
   for (const char* paragraph : paragraphs)

@@ -67,8 +67,6 @@ TMemo* MemoControl(QWidget* parent, const QString& text, const QRect& geometry);
 // smallestPx, so that all of it shows at once.
 void FitMemoHeight(QPlainTextEdit* memo, int smallestPx);
 
-// A text of paragraphs, each marked for the translators under a context:
-// the English source as lines, with an empty entry between paragraphs, and
-// the text as the player reads it, paragraphs a blank line apart.
-QStringList SourceLines(std::span<const char* const> paragraphs);
+// A text of paragraphs, each marked for the translators under a context, as
+// the player reads it: paragraphs a blank line apart.
 QString TranslatedParagraphs(const char* context, std::span<const char* const> paragraphs);

@@ -54,8 +54,6 @@ constexpr QPoint ArrowDownAt(336, 264);
 
 } // namespace
 
-const QStringList TFrameHelp::HelpLines = SourceLines(HelpParagraphs);
-
 QString TFrameHelp::HelpText() { return TranslatedParagraphs("TFrameHelp", HelpParagraphs); }
 
 TFrameHelp::TFrameHelp(QWidget* parent)

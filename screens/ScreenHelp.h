@@ -27,8 +27,7 @@ public:
   QLabel* ImageScrollUp;
   QLabel* ImageScrollDown;
 
-  // The rules in English, one entry a line, and as the player reads them.
-  static const QStringList HelpLines;
+  // The rules as the player reads them.
   static QString HelpText();
 
 protected:

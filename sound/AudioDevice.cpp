@@ -11,9 +11,11 @@
 
 namespace {
 
-// SDL numbers the devices that programs open from 2 upwards and holds at most
-// this many at once; the mixer's is the only one the game opens.
-constexpr SDL_AudioDeviceID FirstOpenedDevice = 2;
+// SDL 2 numbers the devices that programs open from 1 upwards and holds at
+// most this many at once; the mixer's is the only one the game opens. Past
+// them the search stops: a device it does not find is left to the mixer's
+// silence.
+constexpr SDL_AudioDeviceID FirstOpenedDevice = 1;
 constexpr SDL_AudioDeviceID MaxOpenDevices = 16;
 // A reopened device must keep the mixer's format: SDL converts for the server.
 constexpr int NoChanges = 0;
@@ -83,7 +85,13 @@ void TAudioDevice::NameStreamForServers() {
 }
 
 TAudioDevice::TAudioDevice() : FSounds(std::make_shared<TSounds>()) {
-  FStopped = [this] { return SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED || Silent(); };
+  // SDL says a lost device has stopped only of a device it was asked about:
+  // one not found is never taken for a stopped one, which would be opened
+  // again on every tick.
+  FStopped = [this] {
+    return (FDevice != NoDevice && SdlGetAudioDeviceStatus(FDevice) == SDL_AUDIO_STOPPED) || Silent();
+  };
+  FFindDevice = &TAudioDevice::FindMixerDevice;
   FReopen = &TAudioDevice::Reopen;
   FRunAside = &TAudioDevice::RunOnThread;
   FNow = &TClock::now;
@@ -176,7 +184,7 @@ void TAudioDevice::StartAttempt() {
 
 void TAudioDevice::Opened() {
   FState = TState::Playing;
-  FDevice = FindMixerDevice();
+  FDevice = FFindDevice();
   FMixes = Mixes.load(std::memory_order_relaxed);
   FMixedAt = FNow();
 }
@@ -193,13 +201,13 @@ bool TAudioDevice::Silent() {
   return now - FMixedAt >= SilentDeviceTime;
 }
 
-// The device the mixer opened, or 0 (which is never playing) when it has
-// already stopped.
+// The device the mixer opened, or NoDevice when SDL shows none playing: it
+// has already stopped, or SDL numbers its devices otherwise.
 std::uint32_t TAudioDevice::FindMixerDevice() {
   for (SDL_AudioDeviceID device = FirstOpenedDevice; device <= MaxOpenDevices; ++device)
     if (SdlGetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
       return device;
-  return 0;
+  return NoDevice;
 }
 
 // Closing a lost device halts its channels but frees no sound: the decoded

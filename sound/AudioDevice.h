@@ -75,10 +75,14 @@ public:
   //   FRunAside: runs an attempt beside the user-interface thread; false
   //     when it could not start it.
   //   FNow: the time, for the mixer's silence.
+  //   FFindDevice: the device SDL opened for the mixer, NoDevice when SDL
+  //     shows none; the mixer's silence alone then tells a lost one.
+  static constexpr std::uint32_t NoDevice = 0;
   std::function<bool()> FStopped;
   std::function<bool(const TOpening&)> FReopen;
   std::function<bool(std::function<void()>)> FRunAside;
   std::function<TClock::time_point()> FNow;
+  std::function<std::uint32_t()> FFindDevice;
 
 private:
   enum class TState { Closed, Playing, Away };
@@ -94,7 +98,7 @@ private:
 
   TState FState = TState::Closed;
   TOpening FOpening;
-  std::uint32_t FDevice = 0;
+  std::uint32_t FDevice = NoDevice;
   int FTicksSinceAttempt = 0;
   std::uint64_t FMixes = 0;
   TClock::time_point FMixedAt;

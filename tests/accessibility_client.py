@@ -68,10 +68,15 @@ def descendants(node):
         return
 
 
-def find_app():
+def find_app(pid=None):
+    """The game on the bus; with a process id, that process's game, where
+    one that has ended may still be listed."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "druvelo":
-            return app
+        try:
+            if app is not None and app.name.lower() == "druvelo" and pid in (None, app.get_process_id()):
+                return app
+        except Exception:  # an application leaving the bus
+            continue
     return None
 
 
@@ -80,6 +85,31 @@ def find(root, role, name=None):
         if node.getRole() == role and (name is None or node.name == name):
             return node
     return None
+
+
+def label_starting(frame, prefix):
+    """The label whose text begins so: a prompt or hint in the status bar,
+    the bet."""
+    for node in descendants(frame):
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith(prefix):
+            return node
+    return None
+
+
+def dealt_table(pid=None):
+    """The window, its table and the player's five cards once the cards are
+    dealt and the player is asked to choose; fails if that does not come."""
+    if not pump(20, lambda: find_app(pid) is not None):
+        fail("the game is not on the accessibility bus")
+    frame = find(find_app(pid), pyatspi.ROLE_FRAME, "Druvelo")
+    table = find(frame, pyatspi.ROLE_PANEL, "Table") if frame else None
+    if table is None:
+        fail("no window with a table")
+    player = [table[i] for i in range(7, 12)]
+    if not pump(30, lambda: all(CARD.match(card.name) for card in player)
+                and label_starting(frame, "Select cards and/or accept") is not None):
+        fail("no deal")
+    return frame, table, player
 
 
 def press(node):

@@ -6,7 +6,9 @@ so the loudest tenth of a second in the first second of sound stands well
 above the music's typical tenth of a second later on.
 With --returned, the recording began when the sound server came back: the
 music is heard again within a few seconds and goes on.
-Usage: heard.py [--returned] RECORDING.raw"""
+With --music, the recording began with the program, however long it takes
+to start (under Wine, seconds): the music is heard at some point and goes on.
+Usage: heard.py [--returned|--music] RECORDING.raw"""
 import array
 import math
 import statistics
@@ -43,17 +45,17 @@ def read(path):
     return samples, onset
 
 
-def returned(path):
+def returned(path, late=RETURN_SECONDS):
     samples, onset = read(path)
     if onset is None:
         return 1
     music = loudness(samples[onset:])
     level = statistics.median(music) if music else 0
     print(
-        f"heard again {onset / RATE:.1f} s after the server came back, "
+        f"heard {onset / RATE:.1f} s into the recording, "
         f"{len(music) / 10:.1f} s of it typically at rms {level:.0f}"
     )
-    if onset > RETURN_SECONDS * RATE:
+    if onset > late * RATE:
         print("the sound came back too late", file=sys.stderr)
         return 1
     if len(music) < MIN_MUSIC_SECONDS * 10 or level < MIN_MUSIC_RMS:
@@ -88,4 +90,6 @@ def main(path):
 if __name__ == "__main__":
     if sys.argv[1] == "--returned":
         sys.exit(returned(sys.argv[2]))
+    if sys.argv[1] == "--music":
+        sys.exit(returned(sys.argv[2], late=float("inf")))
     sys.exit(main(sys.argv[1]))

@@ -17,7 +17,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
-from accessibility_client import CARD, descendants, fail, find, find_app, press, pump, typed  # noqa: E402
+from accessibility_client import CARD, dealt_table, fail, find, label_starting, press, pump, typed  # noqa: E402
 
 VALUES = ["Ace", "Two", "Three", "Four", "Five", "Six"]
 SUITS = ["diamonds", "clubs", "hearts", "spades"]
@@ -43,20 +43,13 @@ def gain(value):
     return "+0.00" if text == "-0.00" else text
 
 
-def status_label(frame, prefix):
-    for node in descendants(frame):
-        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith(prefix):
-            return node
-    return None
-
-
 def ask_hint(window, frame):
     typed(window, "h")
     label = None
 
     def shown():
         nonlocal label
-        label = status_label(frame, "Hint: ")
+        label = label_starting(frame, "Hint: ")
         return label is not None
     if not pump(15, shown):
         fail("no hint in the status bar after H")
@@ -65,16 +58,7 @@ def ask_hint(window, frame):
 
 def main():
     window, tool = sys.argv[1], sys.argv[2]
-    if not pump(20, lambda: find_app() is not None):
-        fail("the game is not on the accessibility bus")
-    frame = find(find_app(), pyatspi.ROLE_FRAME, "Druvelo")
-    table = find(frame, pyatspi.ROLE_PANEL, "Table") if frame else None
-    if table is None:
-        fail("no window with a table")
-    player = [table[i] for i in range(7, 12)]
-    if not pump(30, lambda: all(CARD.match(card.name) for card in player)
-                and status_label(frame, "Select cards and/or accept") is not None):
-        fail("no deal")
+    frame, _, player = dealt_table()
     dealt = [tool_card(card.name) for card in player]
 
     # The choice of the exchange: the exchange advise rates best for a player
@@ -95,7 +79,7 @@ def main():
     if not pump(3, lambda: all(player[i].getState().contains(pyatspi.STATE_CHECKED) for i in named)):
         fail("the hinted cards did not become marked")
     press(accept)
-    if not pump(15, lambda: status_label(frame, "Increase bet and/or accept") is not None):
+    if not pump(15, lambda: label_starting(frame, "Increase bet and/or accept") is not None):
         fail("no prompt to raise after the exchange")
     final = [tool_card(card.name) for card in player]
     gave = [dealt[i] for i in named]
@@ -111,8 +95,8 @@ def main():
         fail("the hint reads %r, advise says %r" % (hint, expected))
 
     # Then the prompt again, exactly.
-    if not pump(HINT_SECONDS + 10, lambda: status_label(frame, "Hint: ") is None
-                and status_label(frame, "Increase bet and/or accept") is not None):
+    if not pump(HINT_SECONDS + 10, lambda: label_starting(frame, "Hint: ") is None
+                and label_starting(frame, "Increase bet and/or accept") is not None):
         fail("the prompt did not come back after the hint")
     print("hint client: the prompt is back")
 

@@ -18,6 +18,7 @@ import re
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 import pyatspi
 
@@ -26,6 +27,15 @@ from accessibility_client import announces, descendants, find_app, pump  # noqa:
 WINDOW, LOG, RECORDING, RECORDING_START = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 CARD = re.compile(r"^(Ace|Two|Three|Four|Five|Six) of (diamonds|clubs|hearts|spades)$")
 RESULTS = ("You win!", "Dealer wins!", "It's a draw!")
+
+
+def rule_constant(name):
+    """A constant of the game's rules, as the engine states it."""
+    rules = (Path(__file__).resolve().parent.parent / "engine" / "Rules.h").read_text()
+    return int(re.search(rf"constexpr std::int32_t {name} = (\d+);", rules).group(1))
+
+
+NEW_GAME = f"New game. Money {rule_constant('StartMoney')}, bank {rule_constant('StartBank')}."
 # Orca may add the voice after the text.
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(\s*\[?\{.*\}\]?)?$")
 # Before Qt's announcements the game showed its sentences in notifications,
@@ -343,7 +353,7 @@ def main():
     problem = help_and_back(table)
     fresh = len(said())
     key("ctrl+n")
-    hear("New game. Money 10, bank 100.", fresh, once=True)
+    hear(NEW_GAME, fresh, once=True)
     print("orca client: Ctrl+N heard as a new game")
     if problem:
         fail(problem)

@@ -231,4 +231,23 @@ TEST_F(SilentDeviceTest, ADeviceThatNoLongerMixesIsOpenedAgain) {
   EXPECT_EQ(attempts, 1);
 }
 
+// Where SDL does not show the mixer's device (it numbers its devices
+// otherwise), the device is not taken for a stopped one: it plays on, and
+// only the mixer's silence tells that it is lost.
+TEST_F(SilentDeviceTest, ADeviceSdlDoesNotShowIsJudgedByTheMixerAlone) {
+  screen->FAudio.FFindDevice = [] { return TAudioDevice::NoDevice; };
+  screen->Activate();
+  ASSERT_TRUE(screen->FAudio.Playable());
+  Tick(3 * TAudioDevice::ReopenTicks);
+  EXPECT_EQ(attempts, 0);
+  EXPECT_TRUE(screen->FAudio.Playable());
+
+  SDL_PauseAudioDevice(MixerDevice(), 1);
+  Tick();
+  now += TAudioDevice::SilentDeviceTime;
+  Tick(2);
+  EXPECT_EQ(attempts, 1);
+  EXPECT_TRUE(screen->FAudio.Playable());
+}
+
 } // namespace

@@ -61,10 +61,10 @@ TEST_F(SequencerTest, FirstActivationStartsTheMusicAndTheFirstGame) {
   EXPECT_EQ(screen->FPhase, 1);
   EXPECT_EQ(screen->FPhaseTicks, 0);
   EXPECT_EQ(sounds, (std::vector<TSoundStart>{{0, "music.ogg", -1}}));
-  EXPECT_EQ(screen->FRules.FMoney, 10);
-  EXPECT_EQ(screen->FRules.FBank, 100);
-  EXPECT_EQ(screen->LabelScore->text(), "10");
-  EXPECT_EQ(screen->LabelBank->text(), "100");
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney);
+  EXPECT_EQ(screen->FRules.FBank, StartBank);
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney));
+  EXPECT_EQ(screen->LabelBank->text(), QString::number(StartBank));
   EXPECT_EQ(screen->LabelWinLose->text(), "");
   EXPECT_TRUE(messages.empty());
   // The game screen keeps its own time; the base count never moves.
@@ -82,7 +82,7 @@ TEST_F(SequencerTest, AWholeTurnTickByTick) {
   EXPECT_EQ(sounds[0], (TSoundStart{1, "shuffle.wav", 0}));
   Tick(58);
   EXPECT_EQ(screen->FPhase, 1);
-  EXPECT_EQ(screen->FRules.FMoney, 10);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney);
 
   // Tick 60: the deal and the minimum bet, through the Bet operation.
   Tick();
@@ -90,8 +90,8 @@ TEST_F(SequencerTest, AWholeTurnTickByTick) {
   EXPECT_EQ(screen->FPhaseTicks, 0);
   EXPECT_EQ(screen->FRules.CardsInDeck(), 14);
   EXPECT_EQ(screen->FRules.FBet, 1);
-  EXPECT_EQ(screen->FRules.FMoney, 9);
-  EXPECT_EQ(screen->LabelScore->text(), "9");
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney - 1);
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney - 1));
   EXPECT_EQ(SoundNames(), (Names{"shuffle.wav", "bet.wav"}));
   EXPECT_EQ(pauses, std::vector<int>{100});
   EXPECT_EQ(statuses, Names{"Select cards and/or accept"});
@@ -133,10 +133,10 @@ TEST_F(SequencerTest, AWholeTurnTickByTick) {
   Tick();
   EXPECT_EQ(screen->FRules.FPlayerRank, RankStraight);
   EXPECT_EQ(screen->FRules.FDealerRank, RankFullHouse);
-  EXPECT_EQ(screen->FRules.FMoney, 11);
-  EXPECT_EQ(screen->FRules.FBank, 99);
-  EXPECT_EQ(screen->LabelScore->text(), "11");
-  EXPECT_EQ(screen->LabelBank->text(), "99");
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney + 1);
+  EXPECT_EQ(screen->FRules.FBank, StartBank - 1);
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney + 1));
+  EXPECT_EQ(screen->LabelBank->text(), QString::number(StartBank - 1));
   EXPECT_EQ(screen->LabelWinLose->text(), "");
   Tick();
   EXPECT_EQ(screen->LabelWinLose->text(), "You win!");
@@ -148,7 +148,7 @@ TEST_F(SequencerTest, AWholeTurnTickByTick) {
 
   // The next turn deals again and takes the minimum bet again.
   EXPECT_EQ(TicksToNextPhase(), 60);
-  EXPECT_EQ(screen->FRules.FMoney, 10);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney);
   EXPECT_EQ(screen->FRules.FBet, 1);
   EXPECT_TRUE(messages.empty());
 }
@@ -204,15 +204,15 @@ TEST_F(SequencerTest, TheBetRisesToFiveOverBothChances) {
   screen->ImageBetClick();
   screen->ImageBetClick();
   EXPECT_EQ(screen->FRules.FBet, 3);
-  EXPECT_EQ(screen->FRules.FMoney, 7);
-  EXPECT_EQ(screen->LabelScore->text(), "7");
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney - 3);
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney - 3));
   screen->ImageAcceptClick();
   Tick(50);
   ASSERT_EQ(screen->FPhase, 4);
   screen->ImageBetClick();
   screen->ImageBetClick();
   EXPECT_EQ(screen->FRules.FBet, 5);
-  EXPECT_EQ(screen->FRules.FMoney, 5);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney - 5);
 
   // At five nothing changes, nothing sounds and nothing waits, but the money
   // is shown again.
@@ -220,10 +220,10 @@ TEST_F(SequencerTest, TheBetRisesToFiveOverBothChances) {
   screen->LabelScore->setText("stale");
   screen->ImageBetClick();
   EXPECT_EQ(screen->FRules.FBet, 5);
-  EXPECT_EQ(screen->FRules.FMoney, 5);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney - 5);
   EXPECT_TRUE(sounds.empty());
   EXPECT_TRUE(pauses.empty());
-  EXPECT_EQ(screen->LabelScore->text(), "5");
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney - 5));
 }
 
 struct TResultCase {
@@ -235,9 +235,9 @@ struct TResultCase {
 
 TEST_F(SequencerTest, ResultTextsAndSounds) {
   const TResultCase cases[] = {
-      {Straight, FullHouse, "You win!", "player_wins.wav", 11, 99},
-      {Rubbish, FullHouse, "Dealer wins!", "dealer_wins.wav", 9, 101},
-      {FullHouse, OtherFullHouse, "It's a draw!", "draw.wav", 10, 100},
+      {Straight, FullHouse, "You win!", "player_wins.wav", StartMoney + 1, StartBank - 1},
+      {Rubbish, FullHouse, "Dealer wins!", "dealer_wins.wav", StartMoney - 1, StartBank + 1},
+      {FullHouse, OtherFullHouse, "It's a draw!", "draw.wav", StartMoney, StartBank},
   };
   for (const TResultCase& c : cases) {
     SetUp();
@@ -261,9 +261,10 @@ struct TEndCase {
 
 TEST_F(SequencerTest, AGameEndsAtExactlyZero) {
   const TEndCase cases[] = {
-      {"money 1, lost", 1, 100, 0, Rubbish, FullHouse, "You lost all your money", 10, 100},
-      {"bank 2, bet 2 won", 10, 2, 1, Straight, FullHouse, "You beat the bank!", 10, 100},
-      {"both zero: money first", 1, -1, 0, Rubbish, FullHouse, "You lost all your money", 10, 100},
+      {"money 1, lost", 1, 100, 0, Rubbish, FullHouse, "You lost all your money", StartMoney, StartBank},
+      {"bank 2, bet 2 won", 10, 2, 1, Straight, FullHouse, "You beat the bank!", StartMoney, StartBank},
+      {"both zero: money first", 1, -1, 0, Rubbish, FullHouse, "You lost all your money", StartMoney,
+       StartBank},
       {"bank 2, bet 3 won: below zero", 10, 2, 2, Straight, FullHouse, "", 13, -1},
       {"money 0, bet 5 lost: below zero", 1, 100, 4, Rubbish, FullHouse, "", -4, 105},
       {"money 1, won", 1, 100, 0, Straight, FullHouse, "", 2, 99},
@@ -329,7 +330,7 @@ TEST_F(SequencerTest, TheTurnStandsStillUnderTheEndOfGameMessage) {
   EXPECT_EQ(ticksAtClose, ticksAtOpen) << "a tick ran under the message";
   // Closed, the message leaves a new game at the start of its dealing.
   EXPECT_EQ(screen->FPhase, 1);
-  EXPECT_EQ(screen->FRules.FMoney, 10);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney);
 }
 
 TEST_F(SequencerTest, NewGameInTheMiddleOfATurn) {
@@ -341,10 +342,10 @@ TEST_F(SequencerTest, NewGameInTheMiddleOfATurn) {
   screen->NewGame();
   EXPECT_EQ(screen->FPhase, 1);
   EXPECT_EQ(screen->FPhaseTicks, 0);
-  EXPECT_EQ(screen->FRules.FMoney, 10);
-  EXPECT_EQ(screen->FRules.FBank, 100);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney);
+  EXPECT_EQ(screen->FRules.FBank, StartBank);
   EXPECT_EQ(screen->FRules.FBet, 0);
-  EXPECT_EQ(screen->LabelScore->text(), "10");
+  EXPECT_EQ(screen->LabelScore->text(), QString::number(StartMoney));
   // The music starts again; the prompt stays until the next phase change.
   EXPECT_EQ(sounds, (std::vector<TSoundStart>{{0, "music.ogg", -1}}));
   EXPECT_TRUE(statuses.empty());
@@ -352,7 +353,7 @@ TEST_F(SequencerTest, NewGameInTheMiddleOfATurn) {
   EXPECT_EQ(SoundNames(), (Names{"music.ogg", "shuffle.wav"}));
   Tick(59);
   EXPECT_EQ(screen->FPhase, 2);
-  EXPECT_EQ(screen->FRules.FMoney, 9);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney - 1);
 }
 
 TEST_F(SequencerTest, TheGameGoesOnWhileAnotherScreenIsCurrent) {

@@ -21,6 +21,10 @@ using Names = std::vector<QString>;
 
 QString NameOf(const TCard& card) { return QString::fromStdString(CardName(card.Value, card.Suit)); }
 
+// The money a game starts with, less what has been bet.
+QString Money(int bet = 0) { return QString::number(StartMoney - bet); }
+const QString Bank = QString::number(StartBank);
+
 struct TToldEvent {
   QAccessible::Event Type;
   QString Name;
@@ -126,6 +130,21 @@ TEST_F(AccessibleTest, TheTableShowsBothHandsAsThePicturesDo) {
   EXPECT_FALSE(table->child(6)->state().invisible);
 }
 
+// A card has a name and a place in words; a screen reader that asks for any
+// other text of it (its value, its help, an accelerator) is given none.
+TEST_F(AccessibleTest, ACardsOtherTextsAreEmpty) {
+  screen->Activate();
+  Deal();
+  const QAccessible::Text others[] = {QAccessible::Value, QAccessible::Help, QAccessible::Accelerator};
+  for (int slot = 1; slot <= HandSize; ++slot) {
+    EXPECT_EQ(DealerCard(slot)->text(QAccessible::Description), QStringLiteral("Dealer's card %1").arg(slot));
+    EXPECT_EQ(PlayerCard(slot)->text(QAccessible::Description), QStringLiteral("Your card %1").arg(slot));
+    for (QAccessibleInterface* card : {DealerCard(slot), PlayerCard(slot)})
+      for (QAccessible::Text other : others)
+        EXPECT_EQ(card->text(other), "") << "slot " << slot << ", text " << other;
+  }
+}
+
 TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
   screen->Activate();
   Deal();
@@ -152,8 +171,8 @@ TEST_F(AccessibleTest, ActionsDoWhatTheMouseDoes) {
   EXPECT_EQ(SoundNames(), Names{"bet.wav"});
   EXPECT_EQ(pauses, std::vector<int>{100});
   EXPECT_EQ(Of(screen->PaintBoxBet)->text(QAccessible::Name), "Bet: 2");
-  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
-  EXPECT_EQ(Of(screen->LabelBank)->text(QAccessible::Name), "Bank: 100");
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: " + Money(2));
+  EXPECT_EQ(Of(screen->LabelBank)->text(QAccessible::Name), "Bank: " + Bank);
 
   ClearRecords();
   accept->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -186,7 +205,7 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
 
   told.clear();
   screen->ImageBetClick();
-  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: 8");
+  EXPECT_EQ(Of(screen->LabelScore)->text(QAccessible::Name), "Your money: " + Money(2));
   Tick();
   EXPECT_TRUE(WasTold(QAccessible::NameChanged, "Bet: 2"));
 
@@ -211,6 +230,32 @@ TEST_F(AccessibleTest, ChangesAreToldAndTheResultIsSaidOnce) {
   Tick(98);
   EXPECT_EQ(result->text(QAccessible::Name), "") << "cleared with the next turn";
   EXPECT_EQ(said.size(), 1u);
+}
+
+// The table is read again only when what it shows has changed: a player
+// who thinks for seconds costs the screen reader nothing, tick after tick,
+// and a change made behind the handlers' backs is still told.
+TEST_F(AccessibleTest, AQuietTableIsNotReadAgain) {
+  screen->Activate();
+  const TGameAccessibility& accessibility = *screen->FAccessibility;
+  Tick(TFrameGame::DealSpreadTicks + 10);
+  EXPECT_LE(accessibility.TableReadings(), 3) << "the dealing: its start and the dealer's backs";
+  Deal();
+  Tick();
+  const int readings = accessibility.TableReadings();
+  told.clear();
+  Tick(100);
+  EXPECT_EQ(accessibility.TableReadings(), readings) << "nothing changed while the player chose";
+  EXPECT_TRUE(told.empty());
+
+  screen->FRules.ToggleCard(TSide::Player, 3);
+  Tick();
+  EXPECT_EQ(accessibility.TableReadings(), readings + 1);
+  bool checkedTold = false;
+  for (const TToldEvent& event : told)
+    checkedTold |= event.Type == QAccessible::StateChanged && event.CheckedChanged &&
+                   event.Name == NameOf(screen->FRules.FPlayerHand[3]);
+  EXPECT_TRUE(checkedTold);
 }
 
 TEST_F(AccessibleTest, TheHandNamesAreToldAtTheShowdown) {
@@ -287,14 +332,15 @@ const TMomentCase MomentCases[] = {
      },
      [](const TRules&) { return Names{"Five of diamonds marked."}; }},
     {"bet", FullHouse, [](AccessibleTest& t) { t.screen->PressTarget(TargetBet); },
-     [](const TRules&) { return Names{"Bet 2, money 8."}; }},
+     [](const TRules&) { return Names{"Bet 2, money " + Money(2) + "."}; }},
     {"bet beyond the highest", FullHouse,
      [](AccessibleTest& t) {
        for (int press = 0; press < 5; ++press)
          t.screen->PressTarget(TargetBet);
      },
      [](const TRules&) {
-       return Names{"Bet 2, money 8.", "Bet 3, money 7.", "Bet 4, money 6.", "Bet 5, money 5.",
+       return Names{"Bet 2, money " + Money(2) + ".", "Bet 3, money " + Money(3) + ".",
+                    "Bet 4, money " + Money(4) + ".", "Bet 5, money " + Money(5) + ".",
                     "Bet 5 is the highest."};
      }},
     {"exchange, then the second prompt", FullHouse,
@@ -363,7 +409,7 @@ const TMomentCase MomentCases[] = {
                         .arg(rules.FMoney)};
      }},
     {"Game > New during a turn", FullHouse, [](AccessibleTest& t) { t.screen->NewGame(), t.Tick(); },
-     [](const TRules&) { return Names{"New game. Money 10, bank 100."}; }},
+     [](const TRules&) { return Names{"New game. Money " + Money() + ", bank " + Bank + "."}; }},
     {"a text of the status bar, once", FullHouse,
      [](AccessibleTest& t) {
        t.screen->ShowStatus("Mark the Six");
@@ -392,9 +438,9 @@ TEST_F(AccessibleTest, TheFirstDealIsSaidWithTheNewGame) {
   screen->Activate();
   Deal();
   ASSERT_EQ(said.size(), 2u);
-  EXPECT_EQ(said[0], "New game. Money 10, bank 100.");
-  EXPECT_EQ(said[1], "Your cards: " + Cards(screen->FRules.FPlayerHand) +
-                         ". Bet 1, money 9. Select cards and/or accept.");
+  EXPECT_EQ(said[0], "New game. Money " + Money() + ", bank " + Bank + ".");
+  EXPECT_EQ(said[1], "Your cards: " + Cards(screen->FRules.FPlayerHand) + ". Bet 1, money " + Money(1) +
+                         ". Select cards and/or accept.");
 }
 
 // The table says where the player is when it takes the focus, as it does
@@ -421,7 +467,8 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
         messages.push_back(event.Message);
     return messages;
   };
-  EXPECT_EQ(announced(), Names{"Select cards and/or accept. Bet 2, money 8, bank 100."});
+  EXPECT_EQ(announced(),
+            Names{"Select cards and/or accept. Bet 2, money " + Money(2) + ", bank " + Bank + "."});
   // What the game says as the table comes back is news enough.
   screen->hide();
   screen->show();
@@ -430,10 +477,11 @@ TEST_F(AccessibleTest, TheTableTellsWhereThePlayerIs) {
   Tick(2);
   EXPECT_EQ(announced(), Names{});
 #else
-  EXPECT_EQ(Table()->text(QAccessible::Description), "Money 10, bank 100.");
+  EXPECT_EQ(Table()->text(QAccessible::Description), "Money " + Money() + ", bank " + Bank + ".");
   Deal();
   screen->ImageBetClick();
-  EXPECT_EQ(Table()->text(QAccessible::Description), "Select cards and/or accept. Bet 2, money 8, bank 100.");
+  EXPECT_EQ(Table()->text(QAccessible::Description),
+            "Select cards and/or accept. Bet 2, money " + Money(2) + ", bank " + Bank + ".");
 #endif
 }
 
@@ -448,7 +496,7 @@ TEST_F(AccessibleTest, ShowingThePageTellsWhatIsOnIt) {
   told.clear();
   screen->show();
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Table"));
-  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: 9"));
+  EXPECT_TRUE(WasTold(QAccessible::ObjectShow, "Your money: " + Money(1)));
   EXPECT_TRUE(WasTold(QAccessible::ObjectShow, PlayerCard(1)->text(QAccessible::Name)));
 }
 
@@ -574,7 +622,7 @@ TEST(OtherScreens, TheirTextsAndPicturesHaveNames) {
   // Line by line as shown, the empty lines passed over: the whole text.
   EXPECT_GE(lines.size(), 21);
   const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-  EXPECT_EQ(letters(lines.join(QString())), letters(TFrameHelp::HelpLines.join(QString())));
+  EXPECT_EQ(letters(lines.join(QString())), letters(TFrameHelp::HelpText()));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(help.ImageScrollDown)->text(QAccessible::Name),
             "Page down");
 }

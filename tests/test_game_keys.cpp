@@ -1,6 +1,7 @@
 // The keyboard on the game screen: every key does what its mouse input does,
 // in the same phases, and nothing anywhere else.
 #include "game/ScreenGameControls.h"
+#include "game/TableKeys.h"
 #include "test_game_fixture.h"
 
 #include <QKeyEvent>
@@ -99,12 +100,123 @@ const TInput Inputs[] = {
     {"2", Qt::Key_2, Qt::NoModifier, [](TFrameGame& g) { PressCard(g, 2); }},
     {"3 (a marked card)", Qt::Key_3, Qt::NoModifier, [](TFrameGame& g) { PressCard(g, 3); }},
     {"4 on the keypad", Qt::Key_4, Qt::KeypadModifier, [](TFrameGame& g) { PressCard(g, 4); }},
+    {"Shift+1 (AZERTY's 1)", Qt::Key_1, Qt::ShiftModifier, [](TFrameGame& g) { PressCard(g, 1); }},
     {"5", Qt::Key_5, Qt::NoModifier, [](TFrameGame& g) { PressCard(g, 5); }},
     {"B", Qt::Key_B, Qt::NoModifier, [](TFrameGame& g) { Click(g.PaintBoxBetButton); }},
     {"Return", Qt::Key_Return, Qt::NoModifier, [](TFrameGame& g) { Click(g.PaintBoxAcceptButton); }},
     {"Enter", Qt::Key_Enter, Qt::KeypadModifier, [](TFrameGame& g) { Click(g.PaintBoxAcceptButton); }},
     {"Space", Qt::Key_Space, Qt::NoModifier, [](TFrameGame& g) { Click(g.PaintBoxAcceptButton); }},
 };
+
+// What each key means, as the X server, a Wayland compositor and Windows
+// deliver it: the key, text and scan code are those that Qt 6.4 reported on
+// Xvfb for each layout (setxkbmap, keys typed by xdotool); Windows numbers
+// the same places by their PC scan codes. X keycodes: 10 to 14 the number
+// row's 1 to 5, 43 the US H, 56 the US B.
+struct TKeyCase {
+  const char* Name;
+  int Key;
+  const char16_t* Text;
+  Qt::KeyboardModifiers Modifiers;
+  unsigned ScanCode;
+  const char16_t* Platform;
+  TTableKey Meaning;
+};
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Keypad = Qt::KeypadModifier;
+constexpr Qt::KeyboardModifiers AltGr = Qt::GroupSwitchModifier;
+
+const TKeyCase KeyCases[] = {
+    {"us 1", Qt::Key_1, u"1", None, 10, u"xcb", TTableKey::Card1},
+    {"us Shift+1 prints !", Qt::Key_Exclam, u"!", Shift, 10, u"xcb", TTableKey::Card1},
+    {"us 5", Qt::Key_5, u"5", None, 14, u"xcb", TTableKey::Card5},
+    {"us 6", Qt::Key_6, u"6", None, 15, u"xcb", TTableKey::None},
+    {"us keypad 4", Qt::Key_4, u"4", Keypad, 83, u"xcb", TTableKey::Card4},
+    {"us keypad 4 without Num Lock", Qt::Key_Left, u"", Keypad, 83, u"xcb", TTableKey::None},
+    {"us B", Qt::Key_B, u"b", None, 56, u"xcb", TTableKey::Bet},
+    {"us H", Qt::Key_H, u"h", None, 43, u"xcb", TTableKey::Hint},
+    {"us H with Caps Lock", Qt::Key_H, u"H", None, 43, u"xcb", TTableKey::Hint},
+    {"us Shift+B", Qt::Key_B, u"B", Shift, 56, u"xcb", TTableKey::None},
+    {"us X", Qt::Key_X, u"x", None, 53, u"xcb", TTableKey::None},
+    {"us Esc", Qt::Key_Escape, u"\x1b", None, 9, u"xcb", TTableKey::None},
+    {"us Tab", Qt::Key_Tab, u"\t", None, 23, u"xcb", TTableKey::FocusNext},
+    {"us Shift+Tab", Qt::Key_Backtab, u"", Shift, 23, u"xcb", TTableKey::FocusBack},
+    {"Shift+Tab as Tab with Shift", Qt::Key_Tab, u"", Shift, 23, u"xcb", TTableKey::FocusBack},
+    {"us Return", Qt::Key_Return, u"\r", None, 36, u"xcb", TTableKey::Accept},
+    {"us keypad Enter", Qt::Key_Enter, u"\r", Keypad, 104, u"xcb", TTableKey::Accept},
+    {"us Space", Qt::Key_Space, u" ", None, 65, u"xcb", TTableKey::Accept},
+    {"us Shift+Space", Qt::Key_Space, u" ", Shift, 65, u"xcb", TTableKey::None},
+    {"us Ctrl+B", Qt::Key_B, u"\x02", Qt::ControlModifier, 56, u"xcb", TTableKey::None},
+    {"us Ctrl+1", Qt::Key_1, u"1", Qt::ControlModifier, 10, u"xcb", TTableKey::None},
+    {"us Alt+H", Qt::Key_H, u"h", Qt::AltModifier, 43, u"xcb", TTableKey::None},
+    {"us Meta+B", Qt::Key_B, u"b", Qt::MetaModifier, 56, u"xcb", TTableKey::None},
+    {"us Ctrl+Tab", Qt::Key_Tab, u"\t", Qt::ControlModifier, 23, u"xcb", TTableKey::None},
+    {"us Ctrl+Shift+Tab", Qt::Key_Backtab, u"", Qt::ControlModifier | Shift, 23, u"xcb", TTableKey::None},
+    {"us Alt+Return", Qt::Key_Return, u"\r", Qt::AltModifier, 36, u"xcb", TTableKey::None},
+
+    {"fr & (the 1 key)", Qt::Key_Ampersand, u"&", None, 10, u"xcb", TTableKey::Card1},
+    {"fr é (the 2 key)", Qt::Key_Eacute, u"é", None, 11, u"xcb", TTableKey::Card2},
+    {"fr \" (the 3 key)", Qt::Key_QuoteDbl, u"\"", None, 12, u"xcb", TTableKey::Card3},
+    {"fr ( (the 5 key)", Qt::Key_ParenLeft, u"(", None, 14, u"xcb", TTableKey::Card5},
+    {"fr - (the 6 key)", Qt::Key_Minus, u"-", None, 15, u"xcb", TTableKey::None},
+    {"fr Shift+& prints 1", Qt::Key_1, u"1", Shift, 10, u"xcb", TTableKey::Card1},
+    {"fr Shift+é prints 2", Qt::Key_2, u"2", Shift, 11, u"xcb", TTableKey::Card2},
+    {"fr ² left of the row", Qt::Key_twosuperior, u"²", None, 49, u"xcb", TTableKey::None},
+    {"fr B", Qt::Key_B, u"b", None, 56, u"xcb", TTableKey::Bet},
+    {"fr H", Qt::Key_H, u"h", None, 43, u"xcb", TTableKey::Hint},
+    {"fr A where us has Q", Qt::Key_A, u"a", None, 24, u"xcb", TTableKey::None},
+    {"fr Ctrl+&", Qt::Key_Ampersand, u"&", Qt::ControlModifier, 10, u"xcb", TTableKey::None},
+    {"de Z where us has Y", Qt::Key_Z, u"z", None, 29, u"xcb", TTableKey::None},
+    {"de Shift+3 prints §", Qt::Key_section, u"§", Shift, 12, u"xcb", TTableKey::Card3},
+    {"dvorak B where us has N", Qt::Key_B, u"b", None, 57, u"xcb", TTableKey::Bet},
+    {"dvorak X where us has B", Qt::Key_X, u"x", None, 56, u"xcb", TTableKey::None},
+    {"dvorak D where us has H", Qt::Key_D, u"d", None, 43, u"xcb", TTableKey::None},
+    {"tr ı", Qt::Key_I, u"ı", None, 31, u"xcb", TTableKey::None},
+    {"tr B", Qt::Key_B, u"b", None, 56, u"xcb", TTableKey::Bet},
+    {"tr H", Qt::Key_H, u"h", None, 43, u"xcb", TTableKey::Hint},
+
+    {"ru р on the H key", 0x420, u"р", None, 43, u"xcb", TTableKey::Hint},
+    {"ru и on the B key", 0x418, u"и", None, 56, u"xcb", TTableKey::Bet},
+    {"ru Р with Caps Lock", 0x420, u"Р", None, 43, u"xcb", TTableKey::Hint},
+    {"ru Shift+р", 0x420, u"Р", Shift, 43, u"xcb", TTableKey::None},
+    {"ru Ctrl+р", 0x420, u"р", Qt::ControlModifier, 43, u"xcb", TTableKey::None},
+    {"ru Alt+и", 0x418, u"и", Qt::AltModifier, 56, u"xcb", TTableKey::None},
+    {"ru т on the N key", 0x422, u"т", None, 57, u"xcb", TTableKey::None},
+    {"ru 1", Qt::Key_1, u"1", None, 10, u"xcb", TTableKey::Card1},
+    {"ru Shift+2 prints \"", Qt::Key_QuoteDbl, u"\"", Shift, 11, u"xcb", TTableKey::Card2},
+    {"ru Shift+3 prints №", 0x2116, u"№", Shift, 12, u"xcb", TTableKey::Card3},
+    {"ua р on the H key", 0x420, u"р", None, 43, u"xcb", TTableKey::Hint},
+    {"ua и on the B key", 0x418, u"и", None, 56, u"xcb", TTableKey::Bet},
+    {"ara ا on the H key", 0x627, u"ا", None, 43, u"xcb", TTableKey::Hint},
+    {"ara ﻻ on the B key", 0xfefb, u"ﻻ", None, 56, u"xcb", TTableKey::Bet},
+    {"ara AltGr+1 prints ١", Qt::Key_1, u"١", AltGr, 10, u"xcb", TTableKey::Card1},
+    {"ara AltGr+6 prints ٦", Qt::Key_6, u"٦", AltGr, 15, u"xcb", TTableKey::None},
+    {"ara Shift+1 prints !", Qt::Key_Exclam, u"!", Shift, 10, u"xcb", TTableKey::Card1},
+
+    {"gr β on the B key", 0x392, u"β", None, 56, u"xcb", TTableKey::Bet},
+    {"gr η on the H key", 0x397, u"η", None, 43, u"xcb", TTableKey::Hint},
+
+    {"wayland ru р", 0x420, u"р", None, 43, u"wayland", TTableKey::Hint},
+    {"wayland-egl fr &", Qt::Key_Ampersand, u"&", None, 10, u"wayland-egl", TTableKey::Card1},
+    {"windows ru р", 0x420, u"р", None, 0x23, u"windows", TTableKey::Hint},
+    {"windows ru и", 0x418, u"и", None, 0x30, u"windows", TTableKey::Bet},
+    {"windows fr &", Qt::Key_Ampersand, u"&", None, 0x02, u"windows", TTableKey::Card1},
+    {"windows ru р numbered as on X", 0x420, u"р", None, 43, u"windows", TTableKey::None},
+    {"offscreen ru р: no place known", 0x420, u"р", None, 43, u"offscreen", TTableKey::None},
+    {"offscreen fr &", Qt::Key_Ampersand, u"&", None, 10, u"offscreen", TTableKey::None},
+    {"xcb ru р without a scan code", 0x420, u"р", None, 0, u"xcb", TTableKey::None},
+    {"a synthesised 3, no text", Qt::Key_3, u"", None, 0, u"offscreen", TTableKey::Card3},
+    {"a synthesised H, no text", Qt::Key_H, u"", None, 0, u"offscreen", TTableKey::Hint},
+};
+
+TEST(TableKeys, EachKeyMeansWhatItsLayoutPrintsOrTheUSKeyInItsPlace) {
+  for (const TKeyCase& c : KeyCases) {
+    const QKeyEvent event(QEvent::KeyPress, c.Key, c.Modifiers, c.ScanCode, 0, 0, QString::fromUtf16(c.Text));
+    EXPECT_EQ(TableKeyOf(event, QString::fromUtf16(c.Platform)), c.Meaning) << c.Name;
+  }
+}
 
 // Each key against its mouse input, from the same state, in every phase.
 TEST_F(KeysTest, EachKeyActsExactlyWhereItsMouseInputActs) {

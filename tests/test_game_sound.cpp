@@ -27,7 +27,7 @@ TEST_F(GameFixture, NoSoundIsSaidOnceAndTheGamePlays) {
   screen->ImageAcceptClick();
   Tick(50 + 50 + 10 + 2);
   EXPECT_EQ(screen->LabelWinLose->text(), "You win!");
-  EXPECT_EQ(screen->FRules.FMoney, 12);
+  EXPECT_EQ(screen->FRules.FMoney, StartMoney + 2);
   Tick(98 + 60);
   EXPECT_EQ(screen->FPhase, 2);
   EXPECT_EQ(messages, std::vector<QString>{"No sound"});

@@ -147,7 +147,8 @@ TCountedBest CountBest(const THand& hand, std::int32_t bet) {
       if (std::popcount(gave) != size)
         continue;
       mpq_class total = 0;
-      std::int64_t draws = 0;
+      // A long, which GMP's operators take on every system (a few million at most).
+      long draws = 0;
       std::vector<bool> pick(unseen.size(), false);
       std::fill(pick.end() - size, pick.end(), true);
       do {

@@ -342,7 +342,7 @@ TEST_F(WindowFixture, SwitchesScreensAsTheMenusAndKeysAsk) {
                                                   : row.from == TScreenId::Intro && row.to == TScreenId::Game;
     EXPECT_EQ(game.FPhase, newGame ? 1 : 4);
     EXPECT_EQ(game.FPhaseTicks, newGame ? 0 : 7);
-    EXPECT_EQ(game.FRules.FMoney, newGame ? 10 : 3);
+    EXPECT_EQ(game.FRules.FMoney, newGame ? StartMoney : 3);
     EXPECT_EQ(game.FRules.FBank, newGame ? 100 : 50);
     EXPECT_EQ(game.FRules.FBet, newGame ? 0 : 4);
     const bool intro = row.to == TScreenId::Intro;
@@ -513,11 +513,12 @@ TEST_F(WindowFixture, ArrowKeysMoveTheHelpCursorLineByLine) {
   // Every line of the rules, empty ones included, in order, each read from
   // its start: the first line wraps in the box, and its tail is passed over.
   ASSERT_GT(memo->document()->firstBlock().layout()->lineCount(), 1) << "no wrapped line to pass over";
-  ASSERT_EQ(read.size(), TFrameHelp::HelpLines.size());
+  const QStringList helpLines = TFrameHelp::HelpText().split(QLatin1Char('\n'));
+  ASSERT_EQ(read.size(), helpLines.size());
   for (qsizetype line = 0; line < read.size(); ++line) {
     EXPECT_EQ(places[line], memo->document()->findBlockByNumber(int(line)).position());
-    EXPECT_TRUE(TFrameHelp::HelpLines[line].startsWith(read[line].trimmed())) << read[line].toStdString();
-    EXPECT_EQ(read[line].isEmpty(), TFrameHelp::HelpLines[line].isEmpty()) << line;
+    EXPECT_TRUE(helpLines[line].startsWith(read[line].trimmed())) << read[line].toStdString();
+    EXPECT_EQ(read[line].isEmpty(), helpLines[line].isEmpty()) << line;
   }
   EXPECT_EQ(back, places[places.size() - 2]) << "Up goes back to the line before";
   std::vector<int> expected(places.begin() + 1, places.end());
@@ -585,7 +586,7 @@ TEST_F(WindowFixture, MenusHaveMnemonicsAndTheDesktopsKeysForNewAndExit) {
   window->FrameGame->FRules.FMoney = 3;
   QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Page(), window->TabGame);
-  EXPECT_EQ(window->FrameGame->FRules.FMoney, 10) << "Ctrl+N started a new game";
+  EXPECT_EQ(window->FrameGame->FRules.FMoney, StartMoney) << "Ctrl+N started a new game";
   QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(window->isVisible());
 }

@@ -531,7 +531,7 @@ TEST_F(PseudoTest, NoEnglishLeftOnAnyScreenMenuMessageOrSentence) {
   Tick(50);
   game->PressTarget(TargetAccept);
   Tick(50 + 50 + 10 + 2);
-  EXPECT_EQ(game->FRules.FMoney, 10) << "the game ended and a new one began";
+  EXPECT_EQ(game->FRules.FMoney, StartMoney) << "the game ended and a new one began";
   for (const auto& [text, where] : english)
     ADD_FAILURE() << where.toStdString() << " in English: " << text.toStdString();
   QAccessible::setActive(false);

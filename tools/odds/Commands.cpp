@@ -39,8 +39,6 @@ bool ParseCard(std::string_view text, TCard& card) {
   return true;
 }
 
-bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Value == b.Value; }
-
 bool Contains(const std::vector<TCardArg>& cards, const TCard& card) {
   return std::any_of(cards.begin(), cards.end(), [&](const TCardArg& c) { return SameCard(c.Card, card); });
 }
