@@ -171,11 +171,16 @@ void TFrameGame::NewGame() {
   FAnnouncer->NewGame();
 }
 
-// Each raise is taken from the money at once, whatever the money is.
+// Each raise is taken from the money at once, whatever the money is. The
+// hint counts the bet, so a raise makes the one on show, and those still
+// being worked out, out of date: the prompt it covered comes back.
 void TFrameGame::ImageBetClick() {
   if (!PlayerDecides())
     return;
   if (FRules.FBet < MaxBet) {
+    if (FHintTicks > 0)
+      RestorePrompt();
+    EndHint();
     ++FRules.FBet;
     --FRules.FMoney;
     StartSound(&TFrameGame::FSoundBet);

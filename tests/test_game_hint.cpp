@@ -309,6 +309,31 @@ TEST_F(HintTest, PromptReturnsWhenThePhaseChanges) {
   EXPECT_TRUE(statuses.empty()) << "the old hint's time ends nothing";
 }
 
+// The hint counts the bet: a raise puts the prompt back in place of a hint
+// on show, and an answer still worked out for the lower bet never shows.
+TEST_F(HintTest, ARaiseMakesTheHintOutOfDate) {
+  for (const int phase : {2, 4}) {
+    SCOPED_TRACE(testing::Message() << "phase " << phase);
+    const QString prompt = phase == 2 ? PromptSelect : PromptIncrease;
+    Reach(phase);
+    ASSERT_TRUE(AskHint().startsWith("Hint: "));
+    statuses.clear();
+    screen->ImageBetClick();
+    EXPECT_EQ(statuses, Names{prompt});
+    Tick(TFrameGame::HintTicks);
+    EXPECT_EQ(statuses, Names{prompt}) << "the old hint's time ends nothing";
+
+    Reach(phase);
+    EXPECT_TRUE(Key(Qt::Key_H));
+    screen->ImageBetClick();
+    screen->WaitForHint();
+    statuses.clear();
+    Tick();
+    EXPECT_TRUE(statuses.empty()) << "the answer for the lower bet is dropped";
+    EXPECT_TRUE(AskHint().startsWith("Hint: ")) << "asked again, it counts the new bet";
+  }
+}
+
 // New Game keeps the prompt of the turn it cut short until the next phase;
 // a hint on show gives way to that prompt.
 TEST_F(HintTest, NewGameBringsBackThePromptTheHintCovered) {
