@@ -19,6 +19,12 @@
 // GAME is the program itself, BARE a bare Qt window (bench_bare), BARE_MIXER
 // the same with SDL2_mixer linked and the audio device open. Run under an X
 // server (bench/measure starts Xvfb) with SDL_AUDIODRIVER set.
+//
+// DRUVELO_MEASURE_RUNNER names a program that starts each of them in the
+// same process, as `wine` does for a Windows .exe (bench/windows); the
+// process watched is then the one that runs the .exe. DRUVELO_MEASURE_SERVER
+// names the process id of a server that works for all of them at once, such
+// as Wine's wineserver: its CPU over the same spans is printed beside theirs.
 
 #include "archive/Resources.h"
 #include "bench/process/ScreenWatch.h"
@@ -42,6 +48,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,7 +71,9 @@ struct TProgram {
   std::string Path;
 };
 
-pid_t Spawn(const std::vector<std::string>& args) {
+pid_t Spawn(std::vector<std::string> args) {
+  if (const char* runner = std::getenv("DRUVELO_MEASURE_RUNNER"); runner && *runner)
+    args.insert(args.begin(), runner);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -115,9 +124,16 @@ TKind KindOf(const std::string& path, const std::string& exe) {
     return Heap;
   if (path.rfind("/SYSV", 0) == 0 || path.rfind("/dev/shm/", 0) == 0 || path.rfind("/memfd:", 0) == 0)
     return Shared;
-  if (path == exe)
+  // Under Wine the process's own executable is Wine's loader; the program's
+  // image is the .exe it maps, and its libraries are the .dll files. What
+  // Wine copies out of an image rather than maps counts as anonymous memory.
+  const auto endsWith = [&path](const char* suffix) {
+    const std::size_t length = std::strlen(suffix);
+    return path.size() >= length && strcasecmp(path.c_str() + path.size() - length, suffix) == 0;
+  };
+  if (path == exe || endsWith(".exe"))
     return Program;
-  if (path.find(".so") != std::string::npos)
+  if (path.find(".so") != std::string::npos || endsWith(".dll"))
     return Libraries;
   if (path[0] == '/')
     return Files;
@@ -180,6 +196,12 @@ double CpuSeconds(pid_t pid) {
     closedir(folder);
   }
   return total;
+}
+
+// The shared server of DRUVELO_MEASURE_SERVER, or 0 without one.
+pid_t ServerPid() {
+  const char* server = std::getenv("DRUVELO_MEASURE_SERVER");
+  return server ? pid_t(std::atoi(server)) : 0;
 }
 
 int Startup(TScreenWatch& watch, int runs, const std::vector<TProgram>& programs) {
@@ -267,7 +289,8 @@ struct TRunning {
 
 // The programs run side by side on the same display, so that whatever else
 // loads the machine loads them alike.
-std::vector<TRunning> RunSettled(TScreenWatch& watch, const std::vector<TProgram>& programs, int seconds) {
+std::vector<TRunning> RunSettled(TScreenWatch& watch, const std::vector<TProgram>& programs, int seconds,
+                                 double& serverCpu) {
   watch.Drain();
   const long long start = MonotonicNs();
   std::vector<pid_t> pids;
@@ -282,9 +305,12 @@ std::vector<TRunning> RunSettled(TScreenWatch& watch, const std::vector<TProgram
     targets.push_back(first[pid].Target);
     before.push_back(CpuSeconds(pid));
   }
+  const pid_t server = ServerPid();
+  const double serverBefore = server ? CpuSeconds(server) : 0;
   const long long from = MonotonicNs();
   std::map<Window, std::vector<long long>> frames = watch.Frames(targets, seconds * 1000);
   const double wall = (MonotonicNs() - from) / 1e9;
+  serverCpu = server ? (CpuSeconds(server) - serverBefore) / wall : 0;
   std::vector<TRunning> running(programs.size());
   for (std::size_t index = 0; index < pids.size(); ++index) {
     running[index].Cpu = (CpuSeconds(pids[index]) - before[index]) / wall;
@@ -333,8 +359,9 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
   const std::size_t count = programs.size();
   std::vector<std::vector<double>> cpu(count), intervals(count);
   std::vector<std::vector<TMemory>> memory(count);
+  std::vector<double> serverCpu(rounds);
   for (int round = 0; round < rounds; ++round) {
-    const std::vector<TRunning> running = RunSettled(watch, programs, seconds);
+    const std::vector<TRunning> running = RunSettled(watch, programs, seconds, serverCpu[round]);
     for (std::size_t index = 0; index < count; ++index) {
       cpu[index].push_back(running[index].Cpu);
       intervals[index].insert(intervals[index].end(), running[index].Intervals.begin(),
@@ -347,6 +374,8 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
               seconds, SettleMs / 1000, rounds);
   for (std::size_t index = 0; index < count; ++index)
     std::printf("  %-12s cpu %.2f %%\n", programs[index].Label.c_str(), 100 * Median(cpu[index]));
+  if (ServerPid())
+    std::printf("  %-12s cpu %.2f %% (the server all of them share)\n", "server", 100 * Median(serverCpu));
   std::printf("cpu_ratio %.2f (%s / %s repainting at 50 Hz, goal <= 1.0)\n", Median(cpu[0]) / Median(cpu[1]),
               programs[0].Label.c_str(), programs[1].Label.c_str());
   // The programs of one round share the machine's moment, so a round's own
@@ -382,6 +411,10 @@ int Running(TScreenWatch& watch, int rounds, int seconds, const std::vector<TPro
                                                : Total(medians.front()) - Total(medians.back());
     std::printf(" %12.1f\n", difference / MiB);
   }
+  std::printf("memory_ratio %.2f (%s / %s); %.2f (%s / %s)\n", Total(medians.front()) / Total(medians[1]),
+              programs.front().Label.c_str(), programs[1].Label.c_str(),
+              Total(medians.front()) / Total(medians.back()), programs.front().Label.c_str(),
+              programs.back().Label.c_str());
   const double sounds = DecodedSoundsBytes(dataFile);
   struct stat archive {};
   const double archiveBytes = stat(dataFile.c_str(), &archive) == 0 ? double(archive.st_size) : 0;
