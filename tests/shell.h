@@ -20,6 +20,11 @@ inline std::string ShellCommand(const std::string& command) { return "\"" + comm
 inline std::string InFolder(const std::string& folder) { return "cd /d " + ShellQuoted(folder) + " && "; }
 inline int ExitStatus(int status) { return status; }
 inline std::string ProcessId() { return std::to_string(_getpid()); }
+// Under Wine on a loaded machine a child's status is now and then lost (seen
+// once in a run of a few hundred: -1, with no output). The commands run here
+// only read, so such a run is made again; a crash there has a status of its
+// own, never -1.
+inline constexpr int ShellAttempts = 3;
 
 #else
 
@@ -33,6 +38,8 @@ inline std::string ShellCommand(const std::string& command) { return command; }
 inline std::string InFolder(const std::string& folder) { return "cd " + ShellQuoted(folder) + " && "; }
 inline int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 inline std::string ProcessId() { return std::to_string(getpid()); }
+// Here -1 is a command killed by a signal: a fault, never run again.
+inline constexpr int ShellAttempts = 1;
 
 #endif
 
@@ -42,7 +49,7 @@ struct TShellRun {
   std::string Out;
 };
 
-inline TShellRun ShellOutput(const std::string& command) {
+inline TShellRun ShellOutputOnce(const std::string& command) {
   TShellRun run;
   FILE* pipe = popen(ShellCommand(command).c_str(), PipeRead);
   if (!pipe)
@@ -52,5 +59,12 @@ inline TShellRun ShellOutput(const std::string& command) {
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
     run.Out.append(buffer, got);
   run.Status = ExitStatus(pclose(pipe));
+  return run;
+}
+
+inline TShellRun ShellOutput(const std::string& command) {
+  TShellRun run = ShellOutputOnce(command);
+  for (int attempt = 1; attempt < ShellAttempts && run.Status == -1; ++attempt)
+    run = ShellOutputOnce(command);
   return run;
 }
